@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Set up, build and run every test: the normal build, then the suites again under
+# AddressSanitizer + UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+JOBS="$(nproc)"
+scripts/setup.sh build
+ctest --test-dir build --output-on-failure -j "$JOBS"
+if [ "${SKIP_SANITIZERS:-0}" != 1 ]; then
+  BUILD_TYPE=Debug CMAKE_EXTRA="-DDT_SANITIZE=ON" scripts/setup.sh build-asan
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    ctest --test-dir build-asan --output-on-failure -j "$JOBS" -LE nosan
+fi

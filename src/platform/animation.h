@@ -1,0 +1,65 @@
+#pragma once
+// Animation: clips are data (keyframes on scale, position, rotation, colour, alpha, active,
+// fill of objects below the animated one) with events that call named operations on the
+// animated object's components. An Animator holds named states, each playing one clip.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "component.h"
+#include "registry.h"
+
+namespace dt {
+
+enum class AnimProperty { Scale, Position, Rotation, Color, Alpha, Active, FillAmount };
+
+struct Keyframe {
+    float time = 0;
+    float value[4] = {0, 0, 0, 0};
+};
+
+struct AnimTrack {
+    std::string target;  // path below the animated object; empty = the object itself
+    AnimProperty property = AnimProperty::Scale;
+    std::vector<Keyframe> keys;  // sorted by time; values interpolate linearly (Active steps)
+};
+
+struct AnimEvent {
+    float time = 0;
+    std::string op;   // operation name on any component of the animated object
+    std::string arg;  // optional text argument
+};
+
+struct AnimationClip {
+    std::string name;
+    float length = 0;
+    bool loop = false;
+    std::vector<AnimTrack> tracks;
+    std::vector<AnimEvent> events;
+};
+
+class Animator : public ComponentOf<Animator> {
+public:
+    std::map<std::string, AnimationClip> states;  // scene value: {"Name": clip or "file.json"}
+    std::string defaultState;                     // played when enabled, if set
+    bool unscaledTime = false;                    // advance on real time (plays during pause)
+    float speed = 1;
+
+    void play(const std::string& state);  // restarts the state from 0; unknown state logs
+    const std::string& currentState() const { return current_; }
+    bool isPlaying() const { return playing_; }
+    float stateTime() const { return time_; }
+
+    // Advances by dt seconds, applying tracks and firing events whose time was crossed.
+    void advance(float dt);
+
+    void onEnabled() override;
+    static void reflect(TypeBuilder<Animator>& t);
+
+private:
+    std::string current_;
+    float time_ = 0;
+    bool playing_ = false;
+};
+
+}  // namespace dt

@@ -1,0 +1,30 @@
+#pragma once
+// Device services as the game calls them. The engine records every call (tests and the
+// headless driver read the record); the running backend makes them real.
+#include <string>
+#include <vector>
+
+namespace dt {
+
+struct SideEffects {
+    std::vector<std::string> soundsPlayed;  // audio object paths, in order
+    int vibrations = 0;
+    std::vector<std::string> linksOpened;
+    std::vector<std::string> shares;
+    int sleepTimeout = -2;  // last value set (-1 = never sleep), -2 = never set
+    bool quitRequested = false;
+};
+
+// What a backend does with the device services (the SDL backend opens links with the
+// system's handler, the headless one does nothing beyond the engine's record).
+class DeviceBackend {
+public:
+    virtual ~DeviceBackend() = default;
+    virtual void vibrate() {}
+    virtual void openUrl(const std::string& /*url*/) {}
+    virtual void setSleepTimeout(int /*seconds*/) {}
+    virtual void share(const std::string& /*text*/) {}
+    virtual void quit() {}
+};
+
+}  // namespace dt

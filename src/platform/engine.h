@@ -1,0 +1,160 @@
+#pragma once
+// The engine: owns every scene object, the loaded scene and the long-lived objects, the
+// clocks, input, the scene catalogue, the preference store and the device record, and runs
+// frames in this order:
+//   1. read input (backend), lay out UI, resolve UI presses (buttons, scroll views)
+//   2. scene-start hooks of components not yet started, then per-frame hooks
+//   3. resume routines waiting for the next frame or for seconds (game or real time)
+//   4. run due delayed calls
+//   5. advance animations (their events fire here)
+//   6. draw (backend)
+//   7. resume routines waiting for the end of the frame
+//   8. apply destroys
+//   9. apply a requested scene load (so a load asked for in a handler happens after it),
+//      then notify every component's onSceneLoaded
+// There is one engine per process; Engine::current() reaches it from anywhere.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "backend.h"
+#include "catalogue.h"
+#include "clock.h"
+#include "device.h"
+#include "input.h"
+#include "log.h"
+#include "math.h"
+#include "prefs.h"
+#include "scene_object.h"
+
+namespace dt {
+
+class Camera;
+
+struct EngineConfig {
+    std::vector<std::string> contentRoots;  // searched in order for scene files and assets
+    std::string catalogueFile = "catalogue.json";
+    std::string dataDir;                    // preference store and log live here
+    Vec2 screenSize{1920, 1080};            // logical game screen
+};
+
+class Engine {
+public:
+    Engine(EngineConfig config, std::unique_ptr<Backend> backend);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    static Engine& current();
+
+    // --- running --------------------------------------------------------------------------
+    // Runs one frame of `realSeconds` (the backend's frameSeconds() when negative).
+    // Returns false once the app has quit.
+    bool frame(double realSeconds = -1);
+    bool quitting() const { return quitting_; }
+
+    // --- scenes ---------------------------------------------------------------------------
+    const Catalogue& catalogue() const { return catalogue_; }
+    Catalogue& catalogue() { return catalogue_; }
+    // Request a load; it happens at the end of the current frame. A name or index not in the
+    // catalogue logs one line and keeps the current scene.
+    void loadScene(const std::string& name);
+    void loadScene(int buildIndex);
+    // Loads at once, outside a frame (start-up, tests). Throws SceneError on broken content.
+    void loadSceneNow(const std::string& name);
+    const std::string& activeSceneName() const { return sceneName_; }
+    int activeSceneBuildIndex() const { return sceneIndex_; }
+    // Called after every completed load, after the components' onSceneLoaded.
+    std::vector<std::function<void(const std::string&)>> sceneLoadedListeners;
+
+    // --- objects --------------------------------------------------------------------------
+    // Root objects of the active scene, then the long-lived ones.
+    std::vector<SceneObject*> roots() const;
+    // Slash path from any root ("Canvas/CanvasPause"); null when absent.
+    SceneObject* find(std::string_view path) const;
+    template <class T> T* findByType() const;               // first active one, hierarchy order
+    template <class T> std::vector<T*> findAllByType() const;
+    SceneObject* createObject(std::string name, SceneObject* parent = nullptr);
+    // Copies a template subtree (components cloned, references inside it remapped) under
+    // `parent` (scene root when null), keeping the template's world position.
+    SceneObject* instantiate(const SceneObject& original, SceneObject* parent = nullptr);
+    void destroy(SceneObject* obj);          // at the end of the frame
+    void keepAcrossLoads(SceneObject* root); // marks a root long-lived
+    SceneObject* byId(ObjectId id) const;
+
+    // --- time -----------------------------------------------------------------------------
+    const Clock& clock() const { return clock_; }
+    float timeScale() const { return clock_.timeScale; }
+    void setTimeScale(float s) { clock_.timeScale = s; }
+    bool appInBackground() const { return background_; }
+
+    // --- app events -----------------------------------------------------------------------
+    void pauseApp();   // background: onAppPaused everywhere; game time stops
+    void resumeApp();  // foreground: onAppResumed everywhere
+    void quitApp();    // onAppQuit everywhere, then frame() returns false
+
+    // --- input and UI ---------------------------------------------------------------------
+    const InputState& input() const { return input_; }
+    InputState& injectInput() { return input_; }  // backends and the driver write here
+    // True when an active, visible raycast-target UI graphic is under the pointer and no
+    // panel group above it has blocksInput off.
+    bool isPointerOverUi(int fingerId = -1) const;
+    bool isPointerOverUiAt(Vec2 screen) const;
+    Vec2 screenSize() const { return config_.screenSize; }
+    Camera* mainCamera() const;
+    // Centre of a UI object in screen coordinates (for the driver's `press`).
+    Vec2 uiObjectScreenCenter(const SceneObject& obj) const;
+
+    // --- services -------------------------------------------------------------------------
+    Log& log() { return log_; }
+    PrefStore& prefs();
+    SideEffects& effects() { return effects_; }
+    void vibrate();
+    void openUrl(const std::string& url);
+    void setSleepTimeout(int seconds);
+    void share(const std::string& text);
+    const std::string& appIdentifier() const { return appId_; }
+    void setAppIdentifier(std::string id) { appId_ = std::move(id); }
+    float listenerVolume() const { return listenerVolume_; }
+    void setListenerVolume(float v);
+    Backend& backend() { return *backend_; }
+    const EngineConfig& config() const { return config_; }
+    // Finds a content file in the content roots; empty when absent.
+    std::string resolveContent(const std::string& relative) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    EngineConfig config_;
+    std::unique_ptr<Backend> backend_;
+    Catalogue catalogue_;
+    Log log_;
+    SideEffects effects_;
+    Clock clock_;
+    InputState input_;
+    std::string sceneName_;
+    int sceneIndex_ = -1;
+    std::string appId_ = "com.doubletake.game";
+    float listenerVolume_ = 1;
+    bool background_ = false;
+    bool quitting_ = false;
+    std::vector<SceneObject*> allObjectsInOrder() const;
+};
+
+template <class T> T* Engine::findByType() const {
+    for (SceneObject* o : allObjectsInOrder())
+        if (o->activeInHierarchy())
+            if (T* t = o->getComponent<T>()) return t;
+    return nullptr;
+}
+
+template <class T> std::vector<T*> Engine::findAllByType() const {
+    std::vector<T*> out;
+    for (SceneObject* o : allObjectsInOrder())
+        if (o->activeInHierarchy())
+            if (T* t = o->getComponent<T>()) out.push_back(t);
+    return out;
+}
+
+}  // namespace dt

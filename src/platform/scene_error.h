@@ -1,0 +1,19 @@
+#pragma once
+// The one error a broken scene or catalogue file raises: "file:line: what".
+#include <stdexcept>
+#include <string>
+
+namespace dt {
+
+class SceneError : public std::runtime_error {
+public:
+    SceneError(std::string file, int line, const std::string& what)
+        : std::runtime_error(file + ":" + std::to_string(line) + ": " + what), file_(std::move(file)), line_(line) {}
+    const std::string& file() const { return file_; }
+    int line() const { return line_; }
+private:
+    std::string file_;
+    int line_;
+};
+
+}  // namespace dt
