@@ -13,6 +13,9 @@ struct SceneEntry {
     std::string name;
     std::string file;                           // relative to the content roots
     std::map<std::string, std::string> params;  // "${key}" in the file's strings
+    // Starting at another scene (--scene) first builds the long-lived roots of every
+    // bootstrap scene, in catalogue order, as the start-up path would have.
+    bool bootstrap = false;
 };
 
 class Catalogue {

@@ -63,6 +63,12 @@ public:
     void loadScene(int buildIndex);
     // Loads at once, outside a frame (start-up, tests). Throws SceneError on broken content.
     void loadSceneNow(const std::string& name);
+    // Builds only the long-lived (persistent) roots of a scene and makes them live; the
+    // scene's other objects are discarded unbuilt. Used to start at any scene directly.
+    void buildLongLivedOf(const std::string& name);
+    // Starts at `name` the way the start-up path would reach it: long-lived roots of the
+    // bootstrap scenes first, then the scene itself.
+    void startAt(const std::string& name);
     const std::string& activeSceneName() const { return sceneName_; }
     int activeSceneBuildIndex() const { return sceneIndex_; }
     // Called after every completed load, after the components' onSceneLoaded.

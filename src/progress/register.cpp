@@ -1,0 +1,9 @@
+#include "game/register_game.h"
+
+#include "platform/registry.h"
+
+namespace game {
+
+void registerProgressComponents() {}
+
+}  // namespace game
