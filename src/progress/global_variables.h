@@ -1,0 +1,63 @@
+#pragma once
+// The progress store: the one long-lived record of the chapter and level being played, the
+// seven chapter star totals, the hint count and the vibration, music and sound switches.
+// It lives on the scene object "GlobalVariables" (a long-lived root of the first scene).
+//
+// When its scene starts it marks its object to survive scene loads and loads the stored
+// totals, switches and hints. It writes them back (one transaction) when the app is paused
+// or quits and whenever SaveGlobalVariables is called; the current chapter and level are
+// never stored, so a restart begins with the values the scene file gives them.
+// Per-level stars and the two tutorial flags are written straight to the preference store
+// by the code that changes them (keys in pref_keys.h).
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/component.h"
+#include "platform/registry.h"
+#include "progress/pref_keys.h"
+
+namespace game {
+
+class GlobalVariables : public dt::ComponentOf<GlobalVariables> {
+public:
+    std::string currentChapterName = "magicKingdom";
+    int currentLevelIndex = 1;
+    int magicKingdomTotalStars = 0;
+    int adventureQuestTotalStars = 0;
+    int horrorBasementTotalStars = 0;
+    int casinoClashTotalStars = 0;
+    int christmasTotalStars = 0;
+    int spookyHelloweenTotalStars = 0;
+    int circusConquestTotalStars = 0;
+    int hintsAmount = kStartingHints;
+    bool isVibrationOn = true;
+    bool isMusicOn = true;
+    bool isSoundOn = true;
+
+    // Writes the chapter totals, then the three switches (1 on, 0 off), then the hint count,
+    // as one transaction.
+    void SaveGlobalVariables();
+
+    // The total field of a chapter id (compared with the seven ids in their fixed order);
+    // null when the id names no chapter.
+    int* TotalStarsOf(std::string_view chapterId);
+    const int* TotalStarsOf(std::string_view chapterId) const;
+
+    void onSceneStart() override;  // survive loads, then load
+    void onAppPaused() override;   // save (resuming writes nothing)
+    void onAppQuit() override;     // save
+    static void reflect(dt::TypeBuilder<GlobalVariables>& t);
+
+private:
+    using Batch = std::map<std::string, int>;
+    void LoadGlobalVariables();
+    void LoadTotalStars();
+    void LoadAudioSettings();
+    void LoadHintAmount();
+    void SaveTotalStars(Batch& out) const;
+    void SaveAudioSettings(Batch& out) const;
+    void SaveHintAmount(Batch& out) const;
+};
+
+}  // namespace game
