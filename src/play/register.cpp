@@ -1,9 +1,21 @@
 #include "game/register_game.h"
-
 #include "platform/registry.h"
+#include "play/camera_aspect.h"
+#include "play/game_controller.h"
+#include "play/miss_click.h"
+#include "play/object_hit.h"
+#include "play/star_sound_play.h"
+#include "play/stars_holder.h"
 
 namespace game {
 
-void registerPlayComponents() {}
+void registerPlayComponents() {
+    dt::registry().add<GameController>("GameController");
+    dt::registry().add<ObjectHit>("ObjectHit");
+    dt::registry().add<MissClick>("MissClick");
+    dt::registry().add<StarsHolder>("StarsHolder");
+    dt::registry().add<StarSoundPlay>("StarSoundPlay");
+    dt::registry().add<CameraAspect>("CameraAspect");
+}
 
 }  // namespace game

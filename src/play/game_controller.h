@@ -1,0 +1,139 @@
+#pragma once
+// The level controller: one per level scene. Its code is split by concern:
+//   game_controller_taps.cpp       per-frame tap handling, the tap verdict, markers
+//   game_controller_countdown.cpp  the 180-second countdown, stars, completion, Next
+//   game_controller_hints.cpp      hints and the get-hint panel
+//   game_controller_wiring.cpp     scene start, panels, pause, leaving the level, tutorial
+//
+// A level scene holds two pictures; "ObjFirst" (left) and "ObjSecond" (right) parent the 15
+// difference pairs (ObjectHit + BoxCollider2D each). A pair is still to find while its
+// colliders are enabled. Taps are judged every frame; the countdown is a timed routine that
+// ticks once per second of game time and judges the result at the tick after the last find.
+#include <string>
+
+#include "platform/collider.h"
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/object_ref.h"
+#include "platform/registry.h"
+#include "platform/routine.h"
+
+namespace dt {
+class Image;
+class PanelGroup;
+class SceneObject;
+class Text;
+}  // namespace dt
+
+namespace game {
+
+class AudioManager;
+class GlobalVariables;
+
+// Result of the point query a tap makes: the collider under the tap's world point, if any.
+struct RaycastHit2D {
+    dt::CompRef<dt::BoxCollider2D> collider;
+    dt::Vec2 point;
+    explicit operator bool() const { return static_cast<bool>(collider); }
+};
+
+class GameController : public dt::ComponentOf<GameController> {
+public:
+    // Fixed game rules.
+    static constexpr float kGameDuration = 180;
+    static constexpr float kMissPenalty = 15;
+    static constexpr int kDifferences = 15;
+    static constexpr float kPictureOffset = 9.6f;
+
+    // Marker templates, set in the scene file; centre-anchored UI objects, not raycast
+    // targets. The miss template carries MissClick.
+    dt::ObjectRef correctHit;
+    dt::ObjectRef missedHit;
+
+    // --- taps and markers ------------------------------------------------------------------
+    void Check(dt::Vec3 screenPosition);             // the verdict on this frame's tap
+    void ObjectHitAnimationPlay(dt::Vec3 world);      // one hit marker over a world point
+    void ObjectMissedHitAnimationPlay(dt::Vec3 world);
+    void SetObjectPositionToCanvasPosition(dt::SceneObject& marker, dt::Vec3 world);
+
+    // --- countdown and completion ----------------------------------------------------------
+    dt::Routine SetTimer();
+    dt::Routine GameOver();
+    void SetCurrentChapterTotalStars(std::string currentChapter, int stars);
+    void OpenCompleteMenu();
+    void SetCompleteTitleText();
+    void SetButtonInteractible();
+    void NextLevelButton();
+
+    // --- hints -----------------------------------------------------------------------------
+    void HintButton();
+    void OpenGetHintMenuButton();
+    void GetHintButton();
+    void CloseGetHintMenuButton();
+    void UpdateHintText();
+    dt::Routine NoAdsTitle();
+
+    // --- panels and buttons ----------------------------------------------------------------
+    void OpenPanel(dt::PanelGroup* panel);   // alpha 1, interactable, blocks input
+    void ClosePanel(dt::PanelGroup* panel);  // alpha 0, not interactable, lets input through
+    void OpenPauseMenuButton();
+    void ResumeButton();
+    void HomeButton();
+    void LevelSelectButton();
+    void RetryLevelButton();
+    void TutorialButton();
+
+    // --- read-only views for tests, the driver and benchmarks ------------------------------
+    float timeLeft() const { return gameDurationTime; }
+    int objectsLeft() const { return objectsLeftCounter; }
+    int starsAchieved() const { return numberOfStarsAchieved; }
+    bool levelCompleted() const { return isLevelCompleted; }
+    bool countdownStarted() const { return timerStarted_; }
+
+    void onSceneStart() override;
+    void onFrame() override;
+    static void reflect(dt::TypeBuilder<GameController>& t);
+
+private:
+    dt::CompRef<GlobalVariables> globalVariables;
+    dt::CompRef<AudioManager> audioManager;
+    float gameDurationTime = kGameDuration;
+    float threeStarsTimeBorder = 109;
+    float twoStarsTimeBorder = 55;
+    float oneStarsTimeBorder = 10;
+    int objectsLeftCounter = kDifferences;
+    int numberOfStarsAchieved = 0;
+    dt::ObjectRef colliderHit;
+    RaycastHit2D hit;
+    bool isLevelCompleted = false;
+    dt::CompRef<dt::Image> fillBar;
+    dt::CompRef<dt::Text> foundedCounterText;
+    dt::CompRef<dt::Text> hintsAmountText;
+    dt::CompRef<dt::PanelGroup> hitCanvas;
+    dt::CompRef<dt::PanelGroup> pauseCanvas;
+    dt::CompRef<dt::PanelGroup> completeCanvas;
+    dt::CompRef<dt::PanelGroup> getHintCanvas;
+    dt::CompRef<dt::PanelGroup> chapterDoneCanvas;
+    dt::CompRef<dt::PanelGroup> tutorialCanvas;
+
+    bool wired_ = false;         // every scene object the level needs was found
+    bool timerStarted_ = false;  // the countdown runs at most once per scene load
+
+    // Taps.
+    void handleTap();
+    void markFound();  // sound, counter, completion
+    void placeMarker(const dt::ObjectRef& templ, dt::Vec3 world);
+    // Countdown.
+    void startCountdown();
+    void showTimeOnBar();
+    int judgeStars() const;
+    void recordResult(int stars);
+    // Wiring.
+    bool wire();
+    void handleBackKey();
+    void playSound(void (AudioManager::*play)());
+    void leaveTo(const std::string& scene);
+    GlobalVariables& store() const;
+};
+
+}  // namespace game

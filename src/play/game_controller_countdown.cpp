@@ -1,0 +1,134 @@
+// GameController: the countdown, the stars, the stored best result, the complete panel and
+// the way on to the next level.
+#include "ads/ads_manager.h"
+#include "audio/audio_manager.h"
+#include "platform/engine.h"
+#include "platform/prefs.h"
+#include "platform/ui/image.h"
+#include "platform/ui/panel_group.h"
+#include "platform/ui/text.h"
+#include "play/game_controller.h"
+#include "play/stars_holder.h"
+#include "progress/global_variables.h"
+#include "progress/pref_keys.h"
+
+namespace game {
+
+namespace {
+const dt::Color kBarGreen = dt::Color::rgba8(0, 255, 0, 255);
+const dt::Color kBarOrange = dt::Color::rgba8(255, 139, 0, 255);
+const dt::Color kBarRed = dt::Color::rgba8(255, 0, 0, 255);
+
+void setChildText(dt::PanelGroup& panel, const char* child, const std::string& text) {
+    if (dt::SceneObject* o = panel.object().childByName(child))
+        if (auto* t = o->getComponent<dt::Text>()) t->text = text;
+}
+}  // namespace
+
+void GameController::startCountdown() {
+    if (timerStarted_) return;
+    timerStarted_ = true;
+    startRoutine("SetTimer");
+}
+
+// One tick per second of game time, so it stands still at time scale 0. The first pass runs
+// at once without a subtraction: the bar starts full. A find or a miss between ticks is
+// seen at the next tick, after that tick's second has been taken off.
+dt::Routine GameController::SetTimer() {
+    while (true) {
+        if (!(gameDurationTime > 0) || isLevelCompleted) {
+            startRoutine("GameOver");
+            co_return;
+        }
+        showTimeOnBar();
+        if (gameDurationTime == oneStarsTimeBorder) playSound(&AudioManager::PlayClockTickingSound);
+        co_await dt::waitSeconds(1);
+        gameDurationTime -= 1;
+    }
+}
+
+void GameController::showTimeOnBar() {
+    dt::Image* bar = fillBar.get();
+    bar->setFillAmount(gameDurationTime / kGameDuration);
+    const double fill = bar->fillAmount;
+    bar->color = fill > 0.61 ? kBarGreen : fill > 0.31 ? kBarOrange : kBarRed;
+}
+
+int GameController::judgeStars() const {
+    if (!isLevelCompleted || gameDurationTime <= oneStarsTimeBorder) return 0;
+    if (gameDurationTime >= threeStarsTimeBorder) return 3;
+    if (gameDurationTime >= twoStarsTimeBorder) return 2;
+    return 1;
+}
+
+dt::Routine GameController::GameOver() {
+    numberOfStarsAchieved = judgeStars();
+    if (numberOfStarsAchieved > 0) recordResult(numberOfStarsAchieved);
+    dt::PanelGroup& complete = *completeCanvas.get();
+    // The zero-star cover sits over Next: a lost level offers only Retry, Home and levels.
+    if (complete.object().childCount() > 0)
+        complete.object().child(complete.object().childCount() - 1)->setActive(numberOfStarsAchieved == 0);
+    OpenCompleteMenu();
+    co_return;
+}
+
+// Only a better result is stored, and only its gain reaches the chapter total, so the total
+// stays the sum of the levels' best results.
+void GameController::recordResult(int stars) {
+    GlobalVariables& gv = store();
+    dt::PrefStore& prefs = engine().prefs();
+    const std::string key = levelStarsKey(gv.currentChapterName, gv.currentLevelIndex);
+    const int stored = prefs.getInt(key, 0);
+    if (stored >= stars) return;
+    prefs.setInt(key, stars);
+    SetCurrentChapterTotalStars(gv.currentChapterName, stars - stored);
+}
+
+void GameController::SetCurrentChapterTotalStars(std::string currentChapter, int stars) {
+    GlobalVariables& gv = store();
+    if (int* total = gv.TotalStarsOf(currentChapter)) *total += stars;
+    gv.SaveGlobalVariables();
+}
+
+void GameController::OpenCompleteMenu() {
+    dt::PanelGroup& complete = *completeCanvas.get();
+    const int total = engine().prefs().getInt(totalStarsKey(store().currentChapterName), 0);
+    setChildText(complete, "TotalStarsText", std::to_string(total) + "/" + std::to_string(kMaxChapterStars));
+    SetCompleteTitleText();
+    ClosePanel(hitCanvas.get());
+    OpenPanel(&complete);
+    complete.interactable = false;  // shows and swallows taps; buttons wait for the stars
+    if (StarsHolder* stars = engine().findByType<StarsHolder>())
+        stars->PlayStarAnimation(numberOfStarsAchieved);
+    else
+        SetButtonInteractible();  // no animation to wait for
+}
+
+void GameController::SetCompleteTitleText() {
+    const char* title = numberOfStarsAchieved == 3   ? "excellent"
+                        : numberOfStarsAchieved == 2 ? "good"
+                        : numberOfStarsAchieved == 1 ? "not bad"
+                                                     : "try again";
+    setChildText(*completeCanvas.get(), "CompleteText", title);
+}
+
+void GameController::SetButtonInteractible() {
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowAdMob();
+    if (dt::PanelGroup* complete = completeCanvas.get()) complete->interactable = true;
+}
+
+void GameController::NextLevelButton() {
+    if (!wired_) return;
+    GlobalVariables& gv = store();
+    if (numberOfStarsAchieved >= 1 && gv.currentLevelIndex == kLevelsPerChapter) {
+        OpenPanel(chapterDoneCanvas.get());
+        return;
+    }
+    const std::string next = gv.currentChapterName + "Level" + std::to_string(gv.currentLevelIndex + 1);
+    // A level the catalogue lacks (after a chapter's last level) is not entered: the engine
+    // logs the load and stays, and the current level stays the one on screen.
+    if (engine().catalogue().find(next)) gv.currentLevelIndex += 1;
+    engine().loadScene(next);
+}
+
+}  // namespace game

@@ -1,0 +1,150 @@
+// GameController: what a level scene does when it starts, the panel-group convention, the
+// pause panel, the one-time tutorial and the buttons that leave the level.
+#include "ads/ads_manager.h"
+#include "audio/audio_manager.h"
+#include "platform/engine.h"
+#include "platform/prefs.h"
+#include "platform/ui/image.h"
+#include "platform/ui/panel_group.h"
+#include "platform/ui/text.h"
+#include "play/game_controller.h"
+#include "progress/global_variables.h"
+#include "progress/pref_keys.h"
+
+namespace game {
+
+namespace {
+
+// Looks a component up by scene path; a missing object or component is named in the log.
+template <class T>
+bool lookUp(dt::Engine& engine, const char* path, const char* kind, dt::CompRef<T>& out) {
+    dt::SceneObject* o = engine.find(path);
+    T* c = o ? o->getComponent<T>() : nullptr;
+    if (!c) engine.log().line(std::string("GameController: level scene \"") + engine.activeSceneName() +
+                              "\" has no " + kind + " at \"" + path + "\"");
+    out = dt::CompRef<T>(c);
+    return c != nullptr;
+}
+
+}  // namespace
+
+GlobalVariables& GameController::store() const { return *globalVariables.get(); }
+
+void GameController::playSound(void (AudioManager::*play)()) {
+    if (AudioManager* a = audioManager.get()) (a->*play)();
+}
+
+void GameController::onSceneStart() {
+    if (AdsManager* ads = AdsManager::Instance()) ads->HideBanner();
+    wired_ = wire();
+    if (!wired_) return;  // an incomplete level scene stays inert rather than half-working
+    UpdateHintText();
+    if (engine().prefs().getInt(kTutorialGameDoneKey, 0) != 0)
+        startCountdown();
+    else
+        OpenPanel(tutorialCanvas.get());
+}
+
+bool GameController::wire() {
+    dt::Engine& e = engine();
+    globalVariables = dt::CompRef<GlobalVariables>(e.findByType<GlobalVariables>());
+    audioManager = dt::CompRef<AudioManager>(e.findByType<AudioManager>());
+    bool ok = static_cast<bool>(globalVariables);
+    if (!ok) e.log().line("GameController: no GlobalVariables is loaded; the level cannot run");
+    ok &= lookUp(e, "Canvas/CanvasMain/FillBarHolder/FillBar", "image", fillBar);
+    ok &= lookUp(e, "Canvas/CanvasMain/FoundedCounterHolder/CounterText", "text", foundedCounterText);
+    ok &= lookUp(e, "Canvas/CanvasMain/HintButton/HintCounterHolder/HintCounterText", "text", hintsAmountText);
+    ok &= lookUp(e, "Main Camera/HitCanvas", "panel group", hitCanvas);
+    ok &= lookUp(e, "Canvas/CanvasPause", "panel group", pauseCanvas);
+    ok &= lookUp(e, "Canvas/CanvasComplete", "panel group", completeCanvas);
+    ok &= lookUp(e, "Canvas/CanvasGetHint", "panel group", getHintCanvas);
+    ok &= lookUp(e, "Canvas/CanvasChapterDone", "panel group", chapterDoneCanvas);
+    ok &= lookUp(e, "Canvas/CanvasTutorial", "panel group", tutorialCanvas);
+    return ok;
+}
+
+void GameController::OpenPanel(dt::PanelGroup* panel) {
+    if (panel) panel->open();
+}
+
+void GameController::ClosePanel(dt::PanelGroup* panel) {
+    if (panel) panel->close();
+}
+
+void GameController::OpenPauseMenuButton() {
+    if (!wired_) return;
+    ClosePanel(hitCanvas.get());
+    OpenPanel(pauseCanvas.get());
+    engine().setTimeScale(0);
+}
+
+void GameController::ResumeButton() {
+    if (!wired_) return;
+    ClosePanel(pauseCanvas.get());
+    OpenPanel(hitCanvas.get());
+    engine().setTimeScale(1);
+}
+
+void GameController::leaveTo(const std::string& scene) {
+    engine().setTimeScale(1);
+    engine().loadScene(scene);
+}
+
+// The chapter's menu scene also holds its level select, so both buttons go there.
+void GameController::HomeButton() {
+    if (wired_) leaveTo(store().currentChapterName + "_MainMenu");
+}
+
+void GameController::LevelSelectButton() { HomeButton(); }
+
+void GameController::RetryLevelButton() {
+    engine().setTimeScale(1);
+    engine().loadScene(engine().activeSceneBuildIndex());
+}
+
+void GameController::TutorialButton() {
+    if (!wired_) return;
+    engine().prefs().setInt(kTutorialGameDoneKey, 1);
+    ClosePanel(tutorialCanvas.get());
+    startCountdown();
+}
+
+// The back key pauses a running level and resumes a paused one; other panels keep their
+// own buttons.
+void GameController::handleBackKey() {
+    if (!engine().input().backPressed) return;
+    dt::PanelGroup* pause = pauseCanvas.get();
+    if (pause->blocksInput) {
+        ResumeButton();
+        return;
+    }
+    const bool otherPanelOpen = completeCanvas->blocksInput || getHintCanvas->blocksInput ||
+                                tutorialCanvas->blocksInput || chapterDoneCanvas->blocksInput;
+    if (!otherPanelOpen && timerStarted_) OpenPauseMenuButton();
+}
+
+void GameController::reflect(dt::TypeBuilder<GameController>& t) {
+    t.field("correctHit", &GameController::correctHit)
+        .field("missedHit", &GameController::missedHit)
+        .op("OpenPanel", &GameController::OpenPanel)
+        .op("ClosePanel", &GameController::ClosePanel)
+        .op("OpenPauseMenuButton", &GameController::OpenPauseMenuButton)
+        .op("ResumeButton", &GameController::ResumeButton)
+        .op("HomeButton", &GameController::HomeButton)
+        .op("LevelSelectButton", &GameController::LevelSelectButton)
+        .op("RetryLevelButton", &GameController::RetryLevelButton)
+        .op("TutorialButton", &GameController::TutorialButton)
+        .op("NextLevelButton", &GameController::NextLevelButton)
+        .op("HintButton", &GameController::HintButton)
+        .op("OpenGetHintMenuButton", &GameController::OpenGetHintMenuButton)
+        .op("GetHintButton", &GameController::GetHintButton)
+        .op("CloseGetHintMenuButton", &GameController::CloseGetHintMenuButton)
+        .op("UpdateHintText", &GameController::UpdateHintText)
+        .op("OpenCompleteMenu", &GameController::OpenCompleteMenu)
+        .op("SetButtonInteractible", &GameController::SetButtonInteractible)
+        .routine("SetTimer", &GameController::SetTimer)
+        .routine("GameOver", &GameController::GameOver)
+        .routine("NoAdsTitle", &GameController::NoAdsTitle);
+}
+
+}  // namespace game
