@@ -1,0 +1,64 @@
+#include "frame_hash.h"
+
+#include <cstring>
+#include <string_view>
+
+namespace dt::sdl {
+
+namespace {
+// FNV-1a over the bytes of plain values and strings.
+struct Fnv {
+    std::uint64_t h = 1469598103934665603ull;
+    void bytes(const void* p, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    }
+    template <class T> void add(const T& v) { bytes(&v, sizeof v); }
+    void add(std::string_view s) {
+        add(s.size());
+        bytes(s.data(), s.size());
+    }
+    void add(const Rect& r) { add(r.x), add(r.y), add(r.w), add(r.h); }
+    void add(const Color& c) { add(c.r), add(c.g), add(c.b), add(c.a); }
+    void add(const Vec2& v) { add(v.x), add(v.y); }
+};
+}  // namespace
+
+std::uint64_t hashFrame(const std::vector<DrawItem>& items, const Letterbox& box, Color background,
+                        const FrameExtras& extras) {
+    Fnv f;
+    f.add(box.outputSize);
+    f.add(box.viewport);
+    f.add(background);
+    f.add(extras.shake);
+    f.add(std::string_view(extras.notice));
+    f.add(extras.noticeAlpha);
+    f.add(items.size());
+    for (const DrawItem& it : items) {
+        f.add(static_cast<int>(it.kind));
+        f.add(it.screenRect);
+        f.add(it.rotationDeg);
+        if (it.rotationDeg != 0) f.add(it.rotationPivot);
+        f.add(it.color);
+        if (it.kind == DrawItem::Text) {
+            if (it.text) {
+                f.add(std::string_view(it.text->text));
+                f.add(it.text->fontSize), f.add(static_cast<int>(it.text->align)), f.add(it.text->bold),
+                    f.add(it.text->outline);
+            }
+            f.add(it.textScale);
+            continue;
+        }
+        if (it.sprite) {
+            f.add(std::string_view(it.sprite->path));
+            for (float b : it.sprite->border) f.add(b);
+        } else {
+            f.add(std::string_view());
+        }
+        f.add(static_cast<int>(it.type)), f.add(static_cast<int>(it.fill)), f.add(it.fillOrigin);
+        f.add(it.fillAmount), f.add(it.preserveAspect), f.add(it.flipX), f.add(it.unitScale);
+    }
+    return f.h;
+}
+
+}  // namespace dt::sdl

@@ -1,0 +1,198 @@
+#include "frame_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "image_geometry.h"
+
+namespace dt::sdl {
+
+namespace {
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+SDL_Color sdlColor(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+SDL_FRect frect(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
+
+SDL_FPoint turn(SDL_FPoint p, SDL_FPoint pivot, float clockwiseDeg) {
+    if (clockwiseDeg == 0) return p;
+    const float r = clockwiseDeg * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::cos(r), s = std::sin(r);
+    const float dx = p.x - pivot.x, dy = p.y - pivot.y;
+    // y points down, so a positive (clockwise on screen) angle is the usual rotation matrix.
+    return {pivot.x + dx * c - dy * s, pivot.y + dx * s + dy * c};
+}
+}  // namespace
+
+void FramePainter::paint(const std::vector<DrawItem>& items, const Letterbox& box, Color background,
+                         const FrameExtras& extras) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (box.scale <= 0) return;
+
+    // Everything of the game stays inside the game screen; the bars stay black even while
+    // the view shakes.
+    const SDL_Rect clip{static_cast<int>(std::lround(box.viewport.x)), static_cast<int>(std::lround(box.viewport.y)),
+                        static_cast<int>(std::lround(box.viewport.w)), static_cast<int>(std::lround(box.viewport.h))};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    const SDL_Color bg = sdlColor(background);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(renderer_, &clip);
+
+    const Vec2 shake = extras.shake * box.scale;
+    for (const DrawItem& item : items) {
+        if (item.color.a <= 0) continue;
+        Rect dst = box.toOutput(item.screenRect);
+        dst.x += shake.x;
+        dst.y += shake.y;
+        Placement at;
+        if (item.rotationDeg != 0) {
+            const Vec2 p = box.toOutput(item.rotationPivot) + shake;
+            at.angle = -item.rotationDeg;
+            at.pivot = {p.x, p.y};
+        }
+        if (item.kind == DrawItem::Text) drawText(item, dst, at, box.scale);
+        else drawPicture(item, dst, at);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (extras.noticeAlpha > 0 && !extras.notice.empty()) drawNotice(extras.notice, extras.noticeAlpha, box);
+}
+
+void FramePainter::copy(SDL_Texture* tex, const Rect* src, const Rect& dst, Color c, const Placement& at,
+                        bool flipX, bool opaque) {
+    if (dst.w <= 0 || dst.h <= 0) return;
+    const SDL_Color col = sdlColor(c);
+    if (!tex) {
+        SDL_SetRenderDrawBlendMode(renderer_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+        if (at.angle == 0) {
+            const SDL_FRect r = frect(dst);
+            SDL_RenderFillRectF(renderer_, &r);
+            return;
+        }
+        const SDL_FPoint corners[4] = {{dst.x, dst.y}, {dst.x + dst.w, dst.y}, {dst.x + dst.w, dst.y + dst.h},
+                                       {dst.x, dst.y + dst.h}};
+        SDL_Vertex v[4];
+        for (int i = 0; i < 4; ++i) v[i] = {turn(corners[i], at.pivot, at.angle), col, {0, 0}};
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+        return;
+    }
+    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(tex, col.a);
+    SDL_SetTextureBlendMode(tex, opaque && col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_Rect s{};
+    if (src) {
+        // Picture pixels are whole; round outward by no more than the piece itself.
+        s = {static_cast<int>(std::floor(src->x)), static_cast<int>(std::floor(src->y)),
+             std::max(1, static_cast<int>(std::lround(src->w))), std::max(1, static_cast<int>(std::lround(src->h)))};
+    }
+    const SDL_FRect d = frect(dst);
+    if (at.angle == 0 && !flipX) {
+        SDL_RenderCopyF(renderer_, tex, src ? &s : nullptr, &d);
+        return;
+    }
+    const SDL_FPoint centre{at.pivot.x - dst.x, at.pivot.y - dst.y};
+    SDL_RenderCopyExF(renderer_, tex, src ? &s : nullptr, &d, at.angle, at.angle == 0 ? nullptr : &centre,
+                      flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void FramePainter::radial(SDL_Texture* tex, const Rect& dst, Color c, float amount, const Placement& at) {
+    const std::vector<Vec2> fan = radialFillFan(amount);
+    if (fan.size() < 3) return;
+    const SDL_Color col = sdlColor(c);
+    std::vector<SDL_Vertex> v;
+    v.reserve(fan.size());
+    for (Vec2 p : fan)
+        v.push_back({turn({dst.x + p.x * dst.w, dst.y + p.y * dst.h}, at.pivot, at.angle), col, {p.x, p.y}});
+    std::vector<int> idx;
+    for (size_t i = 1; i + 1 < fan.size(); ++i) idx.insert(idx.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+    if (tex) {
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+void FramePainter::drawPicture(const DrawItem& item, const Rect& dst, const Placement& at) {
+    const TextureCache::Texture* tex = nullptr;
+    if (item.sprite && item.sprite->valid()) {
+        tex = &textures_.get(item.sprite->path);
+        if (!tex->texture) return;  // reported once by the cache; drawing a blank box would mislead
+    }
+    SDL_Texture* t = tex ? tex->texture : nullptr;
+    const Vec2 size = tex ? Vec2{float(tex->width), float(tex->height)} : Vec2{};
+    const bool opaque = tex && tex->opaque;
+    const bool flip = item.flipX;  // simple pictures only: sliced and filled ones stay as authored
+
+    if (item.kind == DrawItem::Image && item.type == ImageType::Sliced && t) {
+        const float* b = item.sprite->border;
+        if (b[0] > 0 || b[1] > 0 || b[2] > 0 || b[3] > 0) {
+            // Borders are in picture pixels at unitScale logical pixels each; dst is already
+            // in output pixels, so scale the borders by the same factor.
+            const float outPerLogical = item.screenRect.w > 0 ? dst.w / item.screenRect.w : 1;
+            for (const Patch& p : nineSlice(dst, size, b, item.unitScale * outPerLogical))
+                copy(t, &p.src, p.dst, item.color, at, false, opaque);
+            return;
+        }
+    }
+    Rect shown = dst;
+    if (item.preserveAspect && t) shown = fitAspect(dst, size);
+    if (item.kind == DrawItem::Image && item.type == ImageType::Filled) {
+        if (item.fill == FillMethod::Radial360) {
+            radial(t, shown, item.color, item.fillAmount, at);
+            return;
+        }
+        const Rect full{0, 0, t ? size.x : 1, t ? size.y : 1};
+        const Patch p = linearFill(shown, full, item.fill, item.fillOrigin, item.fillAmount);
+        if (p.dst.w <= 0 || p.dst.h <= 0) return;
+        copy(t, t ? &p.src : nullptr, p.dst, item.color, at, false, opaque);
+        return;
+    }
+    copy(t, nullptr, shown, item.color, at, flip, opaque);
+}
+
+void FramePainter::drawText(const DrawItem& item, const Rect& dst, const Placement& at, float outputScale) {
+    if (!item.text || item.text->text.empty()) return;
+    const Text& tx = *item.text;
+    const int px = static_cast<int>(std::lround(tx.fontSize * item.textScale * outputScale));
+    const int wrap = std::max(1, static_cast<int>(std::lround(dst.w)));
+    const TextCache::Label* label = texts_.get(tx.text, px, tx.bold, tx.outline, wrap, tx.align);
+    if (!label) return;
+    float x = dst.x;
+    if (tx.align == TextAlign::Center) x = dst.x + (dst.w - label->width) * 0.5f;
+    else if (tx.align == TextAlign::Right) x = dst.x + dst.w - label->width;
+    const float y = dst.y + (dst.h - label->height) * 0.5f;
+    // Whole output pixels keep the glyphs as sharp as they were rendered.
+    const Rect at1{std::round(x), std::round(y), float(label->width), float(label->height)};
+    if (label->outline) {
+        int ow = 0, oh = 0;
+        SDL_QueryTexture(label->outline, nullptr, nullptr, &ow, &oh);
+        const float o = static_cast<float>(label->outlinePx);
+        copy(label->outline, nullptr, {at1.x - o, at1.y - o, float(ow), float(oh)},
+             {0.08f, 0.08f, 0.1f, item.color.a}, at, false, false);
+    }
+    copy(label->fill, nullptr, at1, item.color, at, false, false);
+}
+
+void FramePainter::drawNotice(const std::string& text, float alpha, const Letterbox& box) {
+    const int px = std::max(1, static_cast<int>(std::lround(44 * box.scale)));
+    const TextCache::Label* label = texts_.get(text, px, true, false, 0, TextAlign::Center);
+    const float padX = 40 * box.scale, padY = 18 * box.scale;
+    const float w = (label ? float(label->width) : 200 * box.scale) + 2 * padX;
+    const float h = (label ? float(label->height) : 44 * box.scale) + 2 * padY;
+    const Vec2 centre = box.toOutput(Vec2{box.logicalSize.x * 0.5f, box.logicalSize.y * 0.82f});
+    const Rect panel{std::round(centre.x - w * 0.5f), std::round(centre.y - h * 0.5f), std::round(w), std::round(h)};
+    copy(nullptr, nullptr, panel, {0.1f, 0.1f, 0.12f, 0.85f * alpha}, {}, false, false);
+    if (label)
+        copy(label->fill, nullptr,
+             {std::round(panel.x + padX), std::round(panel.y + padY), float(label->width), float(label->height)},
+             {1, 1, 1, alpha}, {}, false, false);
+}
+
+}  // namespace dt::sdl

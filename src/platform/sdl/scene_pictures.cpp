@@ -1,0 +1,43 @@
+#include "scene_pictures.h"
+
+#include <filesystem>
+#include <set>
+
+#include "../engine.h"
+#include "../sprite_renderer.h"
+#include "../ui/image.h"
+
+namespace dt::sdl {
+
+namespace {
+void collect(const SceneObject& o, std::vector<std::string>& out, std::set<std::string>& seen) {
+    auto take = [&](const Sprite& s) {
+        if (s.valid() && seen.insert(s.path).second) out.push_back(s.path);
+    };
+    for (const auto& c : o.components()) {
+        if (auto* img = dynamic_cast<const Image*>(c.get())) take(img->sprite);
+        else if (auto* sr = dynamic_cast<const SpriteRenderer*>(c.get())) take(sr->sprite);
+    }
+    for (const auto& ch : o.children()) collect(*ch, out, seen);
+}
+
+std::string findFont(const Engine& engine, const std::string& file) {
+    if (std::string p = engine.resolveContent("fonts/" + file); !p.empty()) return p;
+    const std::string system = "/usr/share/fonts/truetype/comfortaa/" + file;
+    std::error_code ec;
+    return std::filesystem::exists(system, ec) ? system : std::string();
+}
+}  // namespace
+
+std::vector<std::string> scenePictures(const Engine& engine) {
+    std::vector<std::string> out;
+    std::set<std::string> seen;
+    for (const SceneObject* root : engine.roots()) collect(*root, out, seen);
+    return out;
+}
+
+FontFiles gameFonts(const Engine& engine) {
+    return {findFont(engine, "Comfortaa-Regular.ttf"), findFont(engine, "Comfortaa-Bold.ttf")};
+}
+
+}  // namespace dt::sdl

@@ -1,0 +1,54 @@
+#include "sdl_app.h"
+
+#include <algorithm>
+
+#include "../engine.h"
+#include "sdl_backend.h"
+
+namespace dt {
+
+std::unique_ptr<Backend> makeSdlBackend(const WindowOptions& options, std::string* error) {
+    return sdl::SdlBackend::create(options, error);
+}
+
+int runWindowed(Engine& engine, const WindowOptions& options) {
+    auto* window = dynamic_cast<sdl::SdlBackend*>(&engine.backend());
+    if (!window) {
+        engine.log().line("runWindowed: the engine was not made with makeSdlBackend");
+        return 1;
+    }
+    // Screenshots in the order they fall due; the exit one last at its moment.
+    std::vector<std::pair<double, std::string>> shots = options.screenshotsAt;
+    if (!options.screenshotPath.empty())
+        shots.emplace_back(options.exitAfterSeconds >= 0 ? options.exitAfterSeconds : 0.0, options.screenshotPath);
+    std::stable_sort(shots.begin(), shots.end(), [](auto& a, auto& b) { return a.first < b.first; });
+
+    const double start = window->now();
+    size_t nextShot = 0;
+    bool failed = false;
+    while (true) {
+        const double t = window->now() - start;
+        // One screenshot per drawn frame; a later one waits for the next frame.
+        const bool shooting = nextShot < shots.size() && shots[nextShot].first <= t;
+        if (shooting) window->requestScreenshot(shots[nextShot].second);
+        // Exit once its moment has come and every screenshot due by then is taken; later
+        // ones are never reached.
+        const size_t after = shooting ? nextShot + 1 : nextShot;
+        const bool exitNow = options.exitAfterSeconds >= 0 && t >= options.exitAfterSeconds &&
+                             !(after < shots.size() && shots[after].first <= options.exitAfterSeconds);
+        if (!engine.frame()) break;
+        if (shooting && !window->screenshotPending()) {
+            failed = failed || !window->lastScreenshotOk();
+            ++nextShot;
+        }
+        if (exitNow) {
+            engine.quitApp();
+            break;
+        }
+        if (window->quitAsked() || engine.quitting()) break;
+        window->sleepToFrameCap();
+    }
+    return failed ? 1 : 0;
+}
+
+}  // namespace dt

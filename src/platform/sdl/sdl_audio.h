@@ -1,0 +1,50 @@
+#pragma once
+// Sound through SDL2_mixer: clips (WAV or OGG) are decoded once and played on mixer
+// channels; a voice handle names one play of a clip, so a stale handle never stops the
+// clip that took its channel later. Without an audio device the game runs silent: one log
+// line says so and every play returns -1.
+#include <SDL_mixer.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../assets.h"
+
+namespace dt::sdl {
+
+class SdlAudio {
+public:
+    using Resolver = std::function<std::string(const std::string&)>;
+    using Reporter = std::function<void(const std::string&)>;
+
+    SdlAudio(Resolver resolve, Reporter report) : resolve_(std::move(resolve)), report_(std::move(report)) {}
+    ~SdlAudio();
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    // Opens the default device; false (after one report) when there is none.
+    bool open();
+    bool isOpen() const { return open_; }
+
+    int play(const AudioClip& clip, bool loop, float volume);
+    void stop(int voice);
+    bool isPlaying(int voice) const;
+    void setListenerVolume(float v);
+
+private:
+    Mix_Chunk* chunk(const std::string& path);
+
+    Resolver resolve_;
+    Reporter report_;
+    bool open_ = false;
+    bool triedOpen_ = false;
+    float listener_ = 1;
+    std::map<std::string, Mix_Chunk*> chunks_;  // null: failed, reported once
+    std::vector<int> channelVoice_;             // voice handle playing on each channel
+    int nextVoice_ = 1;
+};
+
+}  // namespace dt::sdl

@@ -1,0 +1,271 @@
+#include "sdl_backend.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "../draw_list.h"
+#include "../engine.h"
+#include "../log.h"
+#include "back_control.h"
+#include "frame_hash.h"
+#include "scene_pictures.h"
+#include "sdl_app.h"
+
+namespace dt::sdl {
+
+namespace {
+std::string resolveContent(const std::string& path) { return Engine::current().resolveContent(path); }
+void report(const std::string& line) { logLine(line); }
+
+constexpr double kFramePeriod = 1.0 / 60.0;
+constexpr double kBackgroundFramePeriod = 1.0 / 20.0;
+constexpr double kLongestFrame = 0.25;  // a stall (window drag, debugger) counts as this much
+
+bool noDisplayConfigured() {
+    auto set = [](const char* v) { const char* s = std::getenv(v); return s && *s; };
+    return !set("DISPLAY") && !set("WAYLAND_DISPLAY");
+}
+}  // namespace
+
+SdlBackend::SdlBackend() : audio_(&resolveContent, &report), device_(&report) {}
+
+std::unique_ptr<SdlBackend> SdlBackend::create(const WindowOptions& o, std::string* error) {
+    auto fail = [&](std::string line) -> std::unique_ptr<SdlBackend> {
+        if (error) *error = std::move(line);
+        return nullptr;
+    };
+    // The screen may sleep unless the game asks otherwise; touches are not also mouse
+    // clicks (and the reverse); pictures scale smoothly; a click on an unfocused window
+    // counts as a click.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        const std::string why = SDL_GetError();
+        SDL_Quit();
+        return fail("cannot open a window: no display available (" + why +
+                    "). Run the game headless with --headless --script FILE, or under a virtual X server: "
+                    "xvfb-run -a doubletake");
+    }
+    std::unique_ptr<SdlBackend> b(new SdlBackend());
+    b->startCounter_ = SDL_GetPerformanceCounter();
+
+    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    b->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  std::max(1, o.width), std::max(1, o.height), flags);
+    if (!b->window_) {
+        const std::string why = SDL_GetError();
+        if (noDisplayConfigured())
+            return fail("cannot open a window: no display available (" + why +
+                        "). Run the game headless with --headless --script FILE, or under a virtual X server: "
+                        "xvfb-run -a doubletake");
+        return fail("cannot open a window: " + why);
+    }
+    SDL_SetWindowMinimumSize(b->window_, 320, 180);
+    if (!o.softwareRenderer)
+        b->renderer_ = SDL_CreateRenderer(b->window_, -1,
+                                          SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!b->renderer_) return fail(std::string("cannot create a renderer for the window: ") + SDL_GetError());
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(b->renderer_, &info);
+    b->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+
+    IMG_Init(IMG_INIT_PNG);
+    TTF_Init();
+    b->textures_ = std::make_unique<TextureCache>(b->renderer_, &resolveContent, &report);
+    b->updateLetterbox();
+    logLine(std::string("window: ") + std::to_string(int(b->box_.outputSize.x)) + "x" +
+            std::to_string(int(b->box_.outputSize.y)) + " pixels, renderer " + info.name +
+            (b->vsync_ ? ", vsync" : ", 60 fps cap"));
+    return b;
+}
+
+SdlBackend::~SdlBackend() {
+    painter_.reset();
+    texts_.reset();
+    textures_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    TTF_Quit();
+    IMG_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+double SdlBackend::now() const {
+    return double(SDL_GetPerformanceCounter() - startCounter_) / double(SDL_GetPerformanceFrequency());
+}
+
+double SdlBackend::frameSeconds() {
+    const double t = now();
+    const double dt = lastFrameStart_ < 0 ? kFramePeriod : std::clamp(t - lastFrameStart_, 0.0, kLongestFrame);
+    lastFrameStart_ = t;
+    presentedThisFrame_ = false;
+    return dt;
+}
+
+void SdlBackend::updateLetterbox() {
+    int ow = 0, oh = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    SDL_GetWindowSize(window_, &ww, &wh);
+    const Letterbox next = Letterbox::fit(logicalSize_, {float(ow), float(oh)}, {float(ww), float(wh)});
+    if (next.outputSize != box_.outputSize || next.windowSize != box_.windowSize) forceRedraw_ = true;
+    box_ = next;
+}
+
+void SdlBackend::toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    forceRedraw_ = true;
+}
+
+void SdlBackend::onWindowEvent(const SDL_WindowEvent& w, Engine& engine) {
+    switch (w.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+        // Only what the window paused is resumed by it: a pause of the game's own (a
+        // full-screen advertisement) stays until the game resumes.
+        if (!engine.appInBackground()) {
+            engine.pauseApp();
+            pausedByWindow_ = true;
+        }
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED:
+        if (pausedByWindow_ && engine.appInBackground()) engine.resumeApp();
+        pausedByWindow_ = false;
+        forceRedraw_ = true;
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        forceRedraw_ = true;
+        break;
+    default:
+        break;
+    }
+}
+
+bool SdlBackend::pollInput(InputState& input, Engine& engine) {
+    logicalSize_ = engine.screenSize();
+    pointer_.beginFrame(input);
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            open = false;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+            else onWindowEvent(e.window, engine);
+            updateLetterbox();
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggleFullscreen();
+            break;
+        case SDL_APP_DIDENTERBACKGROUND:
+            if (!engine.appInBackground()) {
+                engine.pauseApp();
+                pausedByWindow_ = true;
+            }
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            if (pausedByWindow_ && engine.appInBackground()) engine.resumeApp();
+            pausedByWindow_ = false;
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            // Every texture of the renderer is gone: load them again on use.
+            textures_ = std::make_unique<TextureCache>(renderer_, &resolveContent, &report);
+            texts_.reset();
+            painter_.reset();
+            forceRedraw_ = true;
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+            forceRedraw_ = true;
+            break;
+        default:
+            break;
+        }
+        pointer_.handle(e, input, box_);
+    }
+    if (input.backPressed)
+        if (SceneObject* control = findBackControl(engine))
+            pointer_.synthesizeClick(input, engine.uiObjectScreenCenter(*control));
+    return open;
+}
+
+void SdlBackend::preload(const Engine& engine) {
+    const std::vector<std::string> pictures = scenePictures(engine);
+    textures_->retainOnly({pictures.begin(), pictures.end()});
+    textures_->preload(pictures);
+    forceRedraw_ = true;
+}
+
+void SdlBackend::present(Engine& engine) {
+    if (!texts_) {
+        const FontFiles fonts = gameFonts(engine);
+        texts_ = std::make_unique<TextCache>(renderer_, fonts.regular, fonts.bold, &report);
+    }
+    if (!painter_) painter_ = std::make_unique<FramePainter>(renderer_, *textures_, *texts_);
+    updateLetterbox();
+
+    const double t = now();
+    FrameExtras extras;
+    extras.shake = device_.effects().shakeOffset(t);
+    extras.noticeAlpha = device_.effects().noticeAlpha(t);
+    if (extras.noticeAlpha > 0) extras.notice = device_.effects().notice();
+    const std::vector<DrawItem> items = buildDrawList(engine);
+    const Color background = clearColor(engine);
+    const std::uint64_t hash = hashFrame(items, box_, background, extras);
+    if (!forceRedraw_ && !screenshot_ && framesDrawn_ > 0 && hash == lastHash_) return;
+
+    painter_->paint(items, box_, background, extras);
+    if (screenshot_) {
+        lastScreenshotOk_ = writeScreenshot(*screenshot_);
+        screenshot_.reset();
+    }
+    SDL_RenderPresent(renderer_);
+    texts_->endFrame();
+    lastHash_ = hash;
+    forceRedraw_ = false;
+    presentedThisFrame_ = true;
+    if (framesDrawn_++ == 0)
+        logLine("window: first frame drawn " + std::to_string(int(t * 1000)) + " ms after the window was made");
+    if (!shown_) {
+        SDL_ShowWindow(window_);
+        shown_ = true;
+        forceRedraw_ = true;  // the first present may land before the window is mapped
+    }
+}
+
+void SdlBackend::requestScreenshot(std::string path) { screenshot_ = std::move(path); }
+
+bool SdlBackend::writeScreenshot(const std::string& path) {
+    const int w = static_cast<int>(box_.outputSize.x), h = static_cast<int>(box_.outputSize.y);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
+    if (ok) ok = IMG_SavePNG(s, path.c_str()) == 0;
+    if (ok) logLine("screenshot written: " + path);
+    else logLine("cannot write screenshot " + path + ": " + SDL_GetError());
+    if (s) SDL_FreeSurface(s);
+    return ok;
+}
+
+void SdlBackend::sleepToFrameCap() {
+    if (vsync_ && presentedThisFrame_) return;  // the present already waited for the display
+    if (lastFrameStart_ < 0) return;
+    const double period = (pausedByWindow_ ? kBackgroundFramePeriod : kFramePeriod);
+    const double wait = lastFrameStart_ + period - now();
+    if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000));
+}
+
+}  // namespace dt::sdl

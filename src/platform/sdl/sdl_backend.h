@@ -1,0 +1,95 @@
+#pragma once
+// The SDL backend behind makeSdlBackend: one window with its renderer, the picture and
+// text caches, pointer input, the mixer and the device services. Only the window loop
+// (sdl_app.cpp) and tests reach this type; the engine sees a plain Backend.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "../backend.h"
+#include "frame_painter.h"
+#include "letterbox.h"
+#include "pointer_input.h"
+#include "sdl_audio.h"
+#include "sdl_device.h"
+#include "text_cache.h"
+#include "texture_cache.h"
+
+namespace dt {
+struct WindowOptions;
+}
+
+namespace dt::sdl {
+
+class SdlBackend final : public Backend {
+public:
+    static std::unique_ptr<SdlBackend> create(const WindowOptions& options, std::string* error);
+    ~SdlBackend() override;
+
+    // --- Backend --------------------------------------------------------------------------
+    bool pollInput(InputState& input, Engine& engine) override;
+    void present(Engine& engine) override;
+    double frameSeconds() override;
+    void preload(const Engine& engine) override;
+
+    int play(const AudioClip& clip, bool loop, float volume) override { return audio_.play(clip, loop, volume); }
+    void stop(int voice) override { audio_.stop(voice); }
+    bool isPlaying(int voice) const override { return audio_.isPlaying(voice); }
+    void setListenerVolume(float v) override { audio_.setListenerVolume(v); }
+
+    void vibrate() override { device_.vibrate(now()); }
+    void openUrl(const std::string& url) override { device_.openUrl(url); }
+    void setSleepTimeout(int seconds) override { device_.setSleepTimeout(seconds); }
+    void share(const std::string& text) override { device_.share(text, now()); }
+    void quit() override { quitAsked_ = true; }
+
+    // --- the window loop ------------------------------------------------------------------
+    // Seconds of real time since the backend was made.
+    double now() const;
+    // The next drawn frame (the next present) is also written to `path` as a PNG.
+    void requestScreenshot(std::string path);
+    bool screenshotPending() const { return screenshot_.has_value(); }
+    // Result of the last screenshot: false when it could not be written (logged).
+    bool lastScreenshotOk() const { return lastScreenshotOk_; }
+    // Sleeps until the frame cap allows the next frame (no sleep after a vsync'd present).
+    void sleepToFrameCap();
+    bool quitAsked() const { return quitAsked_; }
+    void toggleFullscreen();
+    const Letterbox& letterbox() const { return box_; }
+    long long framesDrawn() const { return framesDrawn_; }
+
+private:
+    SdlBackend();
+    void updateLetterbox();
+    void onWindowEvent(const SDL_WindowEvent& w, Engine& engine);
+    bool writeScreenshot(const std::string& path);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool vsync_ = false;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<TextCache> texts_;
+    std::unique_ptr<FramePainter> painter_;
+    PointerInput pointer_;
+    SdlAudio audio_;
+    SdlDevice device_;
+    Letterbox box_;
+    Vec2 logicalSize_{1920, 1080};
+
+    std::uint64_t startCounter_ = 0;
+    double lastFrameStart_ = -1;
+    bool presentedThisFrame_ = false;
+    bool shown_ = false;
+    bool forceRedraw_ = true;
+    std::uint64_t lastHash_ = 0;
+    long long framesDrawn_ = 0;
+    bool pausedByWindow_ = false;
+    bool quitAsked_ = false;
+    std::optional<std::string> screenshot_;
+    bool lastScreenshotOk_ = true;
+};
+
+}  // namespace dt::sdl
