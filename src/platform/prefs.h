@@ -37,7 +37,19 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// "$XDG_DATA_HOME/doubletake", else "$HOME/.local/share/doubletake".
+// "$XDG_DATA_HOME/doubletake", else "$HOME/.local/share/doubletake". Throws
+// std::runtime_error when neither variable (nor the password database) names a home.
 std::string defaultDataDir();
+
+// Creates `folder` (and its parents) when missing and checks that files can be created in
+// it. Throws std::runtime_error naming the folder when it cannot be created or written.
+void ensureWritableFolder(const std::string& folder);
+
+namespace detail {
+// The name a store at `path` is moved aside to at time `stamp` ("YYYYmmdd-HHMMSS"): the
+// first of "<path>.corrupt-<stamp>", then "-2", "-3", ... that no file (nor its -wal/-shm)
+// already uses.
+std::string corruptAsideName(const std::string& path, const std::string& stamp);
+}  // namespace detail
 
 }  // namespace dt

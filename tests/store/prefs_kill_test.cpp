@@ -1,0 +1,127 @@
+// A process saving in a loop and killed with SIGKILL at any moment leaves a store that opens
+// cleanly and holds one whole save: the last one it reported finished, or the one after it.
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <random>
+
+#include "platform/prefs.h"
+#include "store_fixture.h"
+
+using namespace store_test;
+
+namespace {
+
+// Sanitizer builds are several times slower; they run fewer rounds unless told otherwise.
+int killRounds() {
+    if (const char* env = std::getenv("DT_STORE_KILL_ROUNDS")) return std::max(1, std::atoi(env));
+#if defined(__SANITIZE_ADDRESS__)
+    return 60;
+#else
+    return 300;
+#endif
+}
+
+// The child: continues from the generation it finds, writes it to all eleven keys in one
+// save, reports it through the pipe, forever.
+[[noreturn]] void saveForever(const std::string& path, int reportFd) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    try {
+        dt::Log log;
+        log.setEcho(false);
+        dt::PrefStore store(path, log);
+        std::int32_t generation = store.getInt(kSaveKeys[0], 0);
+        for (;;) {
+            ++generation;
+            std::map<std::string, std::int32_t> save;
+            for (const char* key : kSaveKeys) save[key] = generation;
+            store.setMany(save);
+            if (!log.lines().empty()) ::_exit(4);  // a failed save must not be reported
+            if (::write(reportFd, &generation, sizeof generation) != sizeof generation) ::_exit(0);
+        }
+    } catch (...) {
+        ::_exit(3);
+    }
+}
+
+// Reads whole reports until `count` arrived or the pipe closed; returns the last one (0 = none).
+std::int32_t readReports(int fd, int count) {
+    std::int32_t last = 0, g = 0;
+    for (int i = 0; count < 0 || i < count; ++i) {
+        if (::read(fd, &g, sizeof g) != sizeof g) break;
+        last = g;
+    }
+    return last;
+}
+
+// The generation a store holds: every key equal, or -1 when the keys disagree (a torn save).
+std::int32_t generationIn(const dt::PrefStore& store) {
+    auto all = store.all();
+    if (all.empty()) return 0;
+    if (all.size() != std::size(kSaveKeys)) return -1;
+    std::int32_t g = all.begin()->second;
+    for (const auto& [key, value] : all)
+        if (value != g) return -1;
+    return g;
+}
+
+TEST_F(StoreTest, SigkillDuringSavesLeavesOldOrNewValues) {
+    // Each round's check opens a copy, so the next child meets the killed store as it was left,
+    // unrecovered WAL and all.
+    const fs::path checkDir = dir / "check";
+    fs::create_directory(checkDir);
+    const std::string checkPath = (checkDir / "prefs.db").string();
+
+    std::mt19937 rng(20240611);
+    std::int32_t held = 0;  // the generation the store held after the previous round
+    const int rounds = killRounds();
+    for (int round = 0; round < rounds; ++round) {
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(fds[0]);
+            saveForever(storePath, fds[1]);
+        }
+        ::close(fds[1]);
+
+        // Let 0 to 3 saves finish (0: the kill lands while the store opens), then wait a
+        // random stretch so the kill falls anywhere in the next save.
+        std::int32_t reported = readReports(fds[0], static_cast<int>(rng() % 4));
+        volatile unsigned spin = rng() % 300000;
+        while (spin > 0) spin = spin - 1u;
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        if (std::int32_t later = readReports(fds[0], -1)) reported = later;
+        ::close(fds[0]);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "round " << round << ": the saving child ended on its own, status " << status;
+
+        for (const auto& e : fs::directory_iterator(checkDir)) fs::remove(e.path());
+        for (const char* suffix : {"", "-wal"})
+            if (fs::exists(storePath + suffix)) fs::copy_file(storePath + suffix, checkPath + suffix);
+        dt::Log checkLog;
+        checkLog.setEcho(false);
+        dt::PrefStore check(checkPath, checkLog);
+        ASSERT_TRUE(checkLog.lines().empty()) << "round " << round << ": " << checkLog.lines().front();
+
+        const std::int32_t found = generationIn(check);
+        const std::int32_t lastFinished = reported ? reported : held;
+        ASSERT_TRUE(found == lastFinished || found == lastFinished + 1)
+            << "round " << round << ": store holds generation " << found << ", last reported save "
+            << lastFinished;
+        held = found;
+    }
+    EXPECT_GT(held, rounds / 2) << "the children hardly ever finished a save";
+
+    dt::PrefStore original(storePath, log);
+    EXPECT_EQ(generationIn(original), held);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+}  // namespace
