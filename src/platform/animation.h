@@ -50,7 +50,10 @@ public:
     bool isPlaying() const { return playing_; }
     float stateTime() const { return time_; }
 
-    // Advances by dt seconds, applying tracks and firing events whose time was crossed.
+    // Advances by dt seconds, applying tracks and firing events whose time was crossed, each
+    // once (an event at the clip's start fires on the first advance, one at its end when the
+    // end is reached). A clip that does not loop stops at its end, holding its last frame.
+    // Position keys move a UI object's anchored position, any other object's local position.
     void advance(float dt);
 
     void onEnabled() override;
@@ -60,6 +63,10 @@ private:
     std::string current_;
     float time_ = 0;
     bool playing_ = false;
+    bool atStart_ = false;     // the next advance also fires events at the start time
+    unsigned playSerial_ = 0;  // changes with every play, so an event that plays stops the old clip
+    void apply(const AnimationClip& clip, float t);
+    bool fireEvents(const AnimationClip& clip, float from, float to, bool includeFrom, unsigned serial);
 };
 
 }  // namespace dt

@@ -18,6 +18,7 @@ public:
     void stop();
     bool isPlaying() const;
 
+    void onCreated() override { voice = -1; }  // a copy does not share the original's voice
     void onEnabled() override;   // plays when playOnEnable
     void onDisabled() override;  // falls silent
     void onDestroyed() override;

@@ -44,7 +44,7 @@ struct DrawItem {
     int fillOrigin = 0;
     float fillAmount = 1;
     bool preserveAspect = false;
-    bool flipX = false;  // world sprites only
+    bool flipX = false;  // mirrored left to right (flipX, or a negative x scale)
 
     // Text: the label (its string, size, alignment, bold, outline); its font size in screen
     // pixels is text->fontSize * textScale.
@@ -65,13 +65,13 @@ struct DrawItem {
 
 // The current frame, in draw order. Call after the UI layout ran (the engine lays out before
 // input and before drawing).
-std::vector<DrawItem> buildDrawList(Engine& engine);
+std::vector<DrawItem> buildDrawList(const Engine& engine);
 
 // The topmost item under `screen` that catches the pointer (a raycast-target UI graphic
 // inside no pass-through panel group); null when none. `list` is a buildDrawList result.
 const DrawItem* topUiHit(const std::vector<DrawItem>& list, Vec2 screen);
 
 // Background colour to clear with: the main camera's, black when there is none.
-Color clearColor(Engine& engine);
+Color clearColor(const Engine& engine);
 
 }  // namespace dt

@@ -63,8 +63,11 @@ public:
     const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
 
     // --- transform ------------------------------------------------------------------------
-    Vec3 localPosition() const { return localPos_; }
-    void setLocalPosition(Vec3 p) { localPos_ = p; }
+    // For a UI object the local position is its pivot relative to its parent's pivot, kept
+    // in step with the rectangle: reading derives it from the anchors, pivot and anchored
+    // position; writing moves the anchored position (z is kept as given).
+    Vec3 localPosition() const { return rect_ ? uiLocalPosition() : localPos_; }
+    void setLocalPosition(Vec3 p) { if (rect_) setUiLocalPosition(p); else localPos_ = p; }
     float localRotation() const { return localRot_; }  // degrees about z
     void setLocalRotation(float deg) { localRot_ = deg; }
     Vec3 localScale() const { return localScale_; }
@@ -115,6 +118,8 @@ private:
     float localRot_ = 0;
     Vec3 localScale_{1, 1, 1};
     std::unique_ptr<RectTransform> rect_;
+    Vec3 uiLocalPosition() const;         // defined with the UI layout
+    void setUiLocalPosition(Vec3 p);
 };
 
 // ---- template definitions ----

@@ -18,6 +18,9 @@ struct ClickBinding {
     std::string component;  // type name; empty = first component that has `op`
     std::string op;
     std::string arg;
+    // Lets a copied template point its bindings at the copy (see detail::remapField).
+    ObjectRef object() const { return target; }
+    void setObject(ObjectRef o) { target = o; }
 };
 
 class Button : public ComponentOf<Button> {

@@ -2,6 +2,8 @@
 // A scroll view: the player drags its content along the enabled axes; on release the
 // content coasts with the drag's velocity, slowing by decelerationRate (the fraction of
 // velocity left after one second), until it stops. Velocity is in canvas units per second.
+#include <vector>
+
 #include "../component.h"
 #include "../math.h"
 #include "../object_ref.h"
@@ -19,13 +21,28 @@ public:
     Vec2 velocity{};
 
     bool dragging() const { return dragging_; }
-    void onFrame() override;  // drag and coast
+    // While dragged the content follows the pointer (moved by the UI input step, before the
+    // per-frame hooks); once released, onFrame coasts it on real time, so it also settles
+    // while the game is paused. The content is not held inside the view.
+    void onFrame() override;  // coast
+    void onDisabled() override;  // ends a drag
     static void reflect(TypeBuilder<ScrollView>& t);
 
 private:
+    friend class UiInput;
+    struct DragSample {
+        float seconds;
+        Vec2 moved;
+    };
     bool dragging_ = false;
-    Vec2 lastPointer{};
-    Vec2 dragVelocity{};
+    Vec2 lastPointer{};   // screen position at the previous drag step
+    Vec2 dragVelocity{};  // content units per second over the last ~0.1 s of the drag
+    std::vector<DragSample> samples_;
+
+    void beginDrag(Vec2 screen);
+    void dragTo(Vec2 screen, float seconds);
+    void endDrag();
+    SceneObject* contentObject() const;
 };
 
 }  // namespace dt

@@ -1,0 +1,190 @@
+// Animators: named states playing data clips, their tracks applied to objects below the
+// animated one and their events calling operations on the animated object's components.
+#include "animation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine.h"
+#include "engine_hooks.h"
+#include "scene_object.h"
+#include "sprite_renderer.h"
+#include "ui/image.h"
+#include "ui/panel_group.h"
+#include "ui/text.h"
+
+namespace dt {
+
+namespace {
+
+// The track's values at time t: held before the first and after the last key, linear in
+// between; `active` steps at each key.
+bool sample(const AnimTrack& track, float t, float out[4]) {
+    const auto& k = track.keys;
+    if (k.empty()) return false;
+    const Keyframe* a = &k.front();
+    const Keyframe* b = a;
+    if (t >= k.back().time) {
+        a = b = &k.back();
+    } else if (t > k.front().time) {
+        auto next = std::upper_bound(k.begin(), k.end(), t, [](float v, const Keyframe& key) { return v < key.time; });
+        b = &*next;
+        a = &*(next - 1);
+    }
+    const float span = b->time - a->time;
+    const float f = track.property == AnimProperty::Active || span <= 0 ? 0.0f : (t - a->time) / span;
+    for (int i = 0; i < 4; ++i) out[i] = a->value[i] + (b->value[i] - a->value[i]) * f;
+    return true;
+}
+
+template <class F>
+void forEachGraphic(SceneObject& o, F&& f) {
+    for (const auto& c : o.components()) {
+        if (auto* img = dynamic_cast<Image*>(c.get())) f(img->color);
+        else if (auto* txt = dynamic_cast<Text*>(c.get())) f(txt->color);
+        else if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get())) f(sr->color);
+    }
+}
+
+void applyValue(SceneObject& target, AnimProperty property, const float v[4]) {
+    switch (property) {
+    case AnimProperty::Scale:
+        target.setLocalScale({v[0], v[1], v[2]});
+        break;
+    case AnimProperty::Position:
+        if (target.isUi()) target.rect().anchoredPosition = {v[0], v[1]};
+        else target.setLocalPosition({v[0], v[1], v[2]});
+        break;
+    case AnimProperty::Rotation:
+        target.setLocalRotation(v[0]);
+        break;
+    case AnimProperty::Color:
+        forEachGraphic(target, [&](Color& c) { c = {v[0], v[1], v[2], v[3]}; });
+        break;
+    case AnimProperty::Alpha:
+        if (auto* g = target.getComponent<PanelGroup>()) g->alpha = v[0];
+        else forEachGraphic(target, [&](Color& c) { c.a = v[0]; });
+        break;
+    case AnimProperty::Active:
+        if (target.activeSelf() != (v[0] > 0.5f)) target.setActive(v[0] > 0.5f);
+        break;
+    case AnimProperty::FillAmount:
+        if (auto* img = target.getComponent<Image>()) img->setFillAmount(v[0]);
+        break;
+    }
+}
+
+std::string secondsText(float t) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", t);
+    return buf;
+}
+
+}  // namespace
+
+void Animator::play(const std::string& state) {
+    if (!states.count(state)) {
+        engine().log().line("Animator \"" + object().path() + "\" has no state \"" + state + "\"");
+        return;
+    }
+    current_ = state;
+    time_ = 0;
+    playing_ = true;
+    atStart_ = true;
+    ++playSerial_;
+}
+
+void Animator::apply(const AnimationClip& clip, float t) {
+    for (const AnimTrack& track : clip.tracks) {
+        SceneObject* target = track.target.empty() ? &object() : object().find(track.target);
+        float v[4];
+        if (target && sample(track, t, v)) applyValue(*target, track.property, v);
+    }
+}
+
+// Fires the clip's events with times in (from, to] ([from, to] with includeFrom), in time
+// order. Returns false when an event ended this playing (another state started, or the
+// animator went inactive), so the caller stops.
+bool Animator::fireEvents(const AnimationClip& clip, float from, float to, bool includeFrom, unsigned serial) {
+    std::vector<const AnimEvent*> due;
+    for (const AnimEvent& e : clip.events)
+        if ((e.time > from || (includeFrom && e.time >= from)) && e.time <= to) due.push_back(&e);
+    std::stable_sort(due.begin(), due.end(), [](const AnimEvent* a, const AnimEvent* b) { return a->time < b->time; });
+    for (const AnimEvent* e : due) {
+        Component* handler = nullptr;
+        for (const auto& c : object().components())
+            if (const TypeInfo* t = registry().typeOf(*c); t && t->op(e->op)) { handler = c.get(); break; }
+        if (handler) handler->callOperation(e->op, e->arg);
+        else
+            engine().log().line("Animator \"" + object().path() + "\": the event at " + secondsText(e->time) +
+                                " s of \"" + current_ + "\" names no operation \"" + e->op + "\"");
+        if (serial != playSerial_ || !isActiveAndEnabled()) return false;
+    }
+    return true;
+}
+
+void Animator::advance(float dt) {
+    if (!playing_) return;
+    auto it = states.find(current_);
+    if (it == states.end()) {
+        playing_ = false;
+        return;
+    }
+    // Copy: an event may replace the animator's states.
+    const AnimationClip clip = it->second;
+    const unsigned serial = playSerial_;
+    const float from = time_;
+    const bool includeFrom = atStart_;
+    atStart_ = false;
+    float to = from + std::max(0.0f, dt * speed);
+    const float len = clip.length;
+
+    if (!clip.loop || len <= 0) {
+        const bool ended = to >= len;
+        if (ended) to = len;
+        time_ = to;
+        apply(clip, to);
+        if (!fireEvents(clip, from, to, includeFrom, serial)) return;
+        if (ended) playing_ = false;
+        return;
+    }
+
+    // Looping: events up to the end of each cycle crossed, then from the start of the next.
+    const float cycles = std::floor(to / len);
+    const float rest = to - cycles * len;
+    time_ = rest;
+    apply(clip, rest);
+    float a = from;
+    bool incl = includeFrom;
+    for (int lap = 0; lap <= std::min(cycles, 64.0f); ++lap) {
+        const float b = lap < cycles ? len : rest;
+        if (!fireEvents(clip, a, b, incl, serial)) return;
+        a = 0;
+        incl = true;
+    }
+}
+
+void Animator::onEnabled() {
+    if (!defaultState.empty()) play(defaultState);
+}
+
+void Animator::reflect(TypeBuilder<Animator>& t) {
+    t.field("states", &Animator::states)
+        .field("defaultState", &Animator::defaultState)
+        .field("unscaledTime", &Animator::unscaledTime)
+        .field("speed", &Animator::speed)
+        .op("play", &Animator::play);
+}
+
+namespace internal {
+
+void advanceAnimations(Engine& engine) {
+    const Clock& clock = engine.clock();
+    for (Animator* a : engine.findAllByType<Animator>())
+        if (a->isActiveAndEnabled()) a->advance(a->unscaledTime ? clock.realDeltaTime : clock.deltaTime);
+}
+
+}  // namespace internal
+
+}  // namespace dt

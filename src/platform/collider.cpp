@@ -1,0 +1,42 @@
+// 2D box colliders and the point query.
+#include "collider.h"
+
+#include <cmath>
+
+#include "engine.h"
+#include "scene_object.h"
+
+namespace dt {
+
+Rect BoxCollider2D::worldBox() const {
+    const SceneObject& o = object();
+    const Vec3 p = o.worldPosition();
+    const Vec3 s = o.lossyScale();
+    const float w = size.x * std::fabs(s.x), h = size.y * std::fabs(s.y);
+    const Vec2 c{p.x + offset.x, p.y + offset.y};
+    return {c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+}
+
+namespace {
+BoxCollider2D* firstContaining(const SceneObject& o, Vec2 point) {
+    if (!o.activeSelf()) return nullptr;
+    for (const auto& c : o.components())
+        if (auto* box = dynamic_cast<BoxCollider2D*>(c.get()); box && box->enabled() && box->worldBox().contains(point))
+            return box;
+    for (const auto& ch : o.children())
+        if (BoxCollider2D* box = firstContaining(*ch, point)) return box;
+    return nullptr;
+}
+}  // namespace
+
+BoxCollider2D* overlapPoint(Engine& engine, Vec2 worldPoint) {
+    for (SceneObject* root : engine.roots())
+        if (BoxCollider2D* box = firstContaining(*root, worldPoint)) return box;
+    return nullptr;
+}
+
+void BoxCollider2D::reflect(TypeBuilder<BoxCollider2D>& t) {
+    t.field("size", &BoxCollider2D::size).field("offset", &BoxCollider2D::offset);
+}
+
+}  // namespace dt
