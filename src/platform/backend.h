@@ -33,6 +33,8 @@ public:
     virtual double frameSeconds() = 0;
     // Called when a scene's pictures should be loaded ahead of its first frame.
     virtual void preload(const Engine& /*engine*/) {}
+    // Called once at the very end of every frame, after the scene load step.
+    virtual void endFrame(Engine& /*engine*/) {}
 };
 
 }  // namespace dt

@@ -129,6 +129,10 @@ public:
     // Finds a content file in the content roots; empty when absent.
     std::string resolveContent(const std::string& relative) const;
 
+    // The engine layer's own files reach private state through this (engine_internals.h);
+    // not for game code.
+    struct Internals;
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

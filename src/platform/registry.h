@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
 #include <variant>
 #include <vector>
 
@@ -175,13 +176,17 @@ class Registry {
 public:
     // T needs a default constructor, derives from ComponentOf<T> and has
     // `static void reflect(TypeBuilder<T>&)`.
+    // Registering a name a second time keeps the first registration (types already made
+    // point at it).
     template <class T>
     void add(const std::string& name) {
+        if (types_.count(name)) return;
         auto info = std::make_unique<TypeInfo>();
         info->name = name;
         info->make = [] { return std::make_unique<T>(); };
         TypeBuilder<T> b(*info);
         T::reflect(b);
+        byType_[std::type_index(typeid(T))] = info.get();
         types_[name] = std::move(info);
     }
     const TypeInfo* find(std::string_view name) const;
@@ -191,6 +196,7 @@ public:
 
 private:
     std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> types_;
+    std::map<std::type_index, const TypeInfo*> byType_;
 };
 
 Registry& registry();
