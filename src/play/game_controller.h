@@ -49,6 +49,11 @@ public:
     // targets. The miss template carries MissClick.
     dt::ObjectRef correctHit;
     dt::ObjectRef missedHit;
+    // The chapter and level this scene is (from the scene's parameters). At scene start they
+    // become the store's current chapter and level, as the level select would have made them,
+    // so a level started directly behaves as one entered from the menus. Empty: untouched.
+    std::string sceneChapter;
+    int sceneLevel = 0;
 
     // --- taps and markers ------------------------------------------------------------------
     void Check(dt::Vec3 screenPosition);             // the verdict on this frame's tap

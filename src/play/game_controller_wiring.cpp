@@ -38,6 +38,10 @@ void GameController::onSceneStart() {
     if (AdsManager* ads = AdsManager::Instance()) ads->HideBanner();
     wired_ = wire();
     if (!wired_) return;  // an incomplete level scene stays inert rather than half-working
+    if (!sceneChapter.empty()) {
+        store().currentChapterName = sceneChapter;
+        store().currentLevelIndex = sceneLevel;
+    }
     UpdateHintText();
     if (engine().prefs().getInt(kTutorialGameDoneKey, 0) != 0)
         startCountdown();
@@ -126,6 +130,8 @@ void GameController::handleBackKey() {
 void GameController::reflect(dt::TypeBuilder<GameController>& t) {
     t.field("correctHit", &GameController::correctHit)
         .field("missedHit", &GameController::missedHit)
+        .field("sceneChapter", &GameController::sceneChapter)
+        .field("sceneLevel", &GameController::sceneLevel)
         .op("OpenPanel", &GameController::OpenPanel)
         .op("ClosePanel", &GameController::ClosePanel)
         .op("OpenPauseMenuButton", &GameController::OpenPauseMenuButton)
