@@ -16,6 +16,9 @@ struct SceneEntry {
     // Starting at another scene (--scene) first builds the long-lived roots of every
     // bootstrap scene, in catalogue order, as the start-up path would have.
     bool bootstrap = false;
+    // Where the catalogue declares the entry (for messages); empty for entries added in code.
+    std::string declaredIn;
+    int declaredLine = 0;
 };
 
 class Catalogue {

@@ -11,7 +11,10 @@ void FieldCodec<std::vector<E>>::read(std::vector<E>& out, const nlohmann::json&
     if (!v.is_array()) ctx.fail("expected a list, found " + std::string(v.type_name()));
     out.clear();
     out.resize(v.size());
-    for (std::size_t i = 0; i < v.size(); ++i) FieldCodec<E>::read(out[i], v[i], ctx);
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        ctx.at(v[i]);
+        FieldCodec<E>::read(out[i], v[i], ctx);
+    }
 }
 
 template <class T>

@@ -42,6 +42,10 @@ public:
     virtual void deferObject(const std::string& path, std::function<void(SceneObject*)> set) = 0;
     // Checks that a content file (picture, sound, clip) exists; returns the resolved path.
     virtual std::string resolveAsset(const std::string& relative) = 0;
+    // Points the errors that follow (fail, resolveAsset, deferred references) at `part`, a
+    // value inside the field's value, when the loader knows its line. Readers of lists and
+    // nested values call it before reading each part.
+    virtual void at(const nlohmann::json& part) { (void)part; }
 };
 
 // Reads one scene value into a field of type F. Specialised in field_codec.cpp for numbers,
@@ -208,3 +212,4 @@ void registerEngineComponents();
 }  // namespace dt
 
 #include "field_codec_generic.h"
+#include "field_codec.h"

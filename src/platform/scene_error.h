@@ -1,5 +1,6 @@
 #pragma once
-// The one error a broken scene or catalogue file raises: "file:line: what".
+// The one error a broken scene or catalogue file raises: "file:line: what" ("file: what"
+// when the problem is the file as a whole, line 0).
 #include <stdexcept>
 #include <string>
 
@@ -8,7 +9,8 @@ namespace dt {
 class SceneError : public std::runtime_error {
 public:
     SceneError(std::string file, int line, const std::string& what)
-        : std::runtime_error(file + ":" + std::to_string(line) + ": " + what), file_(std::move(file)), line_(line) {}
+        : std::runtime_error(file + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + what),
+          file_(std::move(file)), line_(line) {}
     const std::string& file() const { return file_; }
     int line() const { return line_; }
 private:

@@ -1,0 +1,16 @@
+#pragma once
+// The content check: builds every scene of the engine's catalogue in turn, the way a load
+// would (its includes, templates, fields, references and assets), without making any of
+// it live, and returns one line "file:line: what" per scene that fails; empty when all
+// load. Long-lived roots of the bootstrap scenes stand by for the scenes after them, as
+// they do at run time. The engine's own scenes are left as they were.
+#include <string>
+#include <vector>
+
+namespace dt {
+
+class Engine;
+
+std::vector<std::string> checkAllScenes(Engine& engine);
+
+}  // namespace dt
