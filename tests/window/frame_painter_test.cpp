@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/sdl/frame_painter.h"
+#include "test_pictures.h"
+
+using dt::Color;
+using dt::DrawItem;
+using dt::Rect;
+using namespace dt::sdl;
+
+namespace {
+const char* kFont = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf";
+const Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255},
+    kWhite{255, 255, 255, 255};
+const Color kBackground{0, 0, 1, 1};
+
+// Draws onto a canvas of the given size; the logical screen is 1920x1080. Pictures are
+// named by file path directly.
+struct Paint {
+    SoftCanvas canvas;
+    std::vector<std::string> reports;
+    TextureCache textures;
+    TextCache texts;
+    FramePainter painter;
+    Paint(int w, int h)
+        : canvas(w, h),
+          textures(canvas.renderer, [](const std::string& p) { return p; },
+                   [this](const std::string& l) { reports.push_back(l); }),
+          texts(canvas.renderer, kFont, kFont, [this](const std::string& l) { reports.push_back(l); }),
+          painter(canvas.renderer, textures, texts) {}
+    Letterbox box() const { return Letterbox::fit({1920, 1080}, {float(canvas.surface->w), float(canvas.surface->h)}); }
+    void draw(const std::vector<DrawItem>& items, const FrameExtras& extras = {}) {
+        painter.paint(items, box(), kBackground, extras);
+    }
+};
+
+DrawItem rect(Rect r, Color c) {
+    DrawItem it;
+    it.kind = DrawItem::Image;
+    it.screenRect = r;
+    it.color = c;
+    return it;
+}
+const Rect kFullScreen{0, 0, 1920, 1080};
+}  // namespace
+
+TEST(FramePainter, LetterboxBarsAreBlackAndTheGameScreenHasTheBackground) {
+    Paint p(400, 300);  // 4:3: the game screen is 400x225 at y 37.5
+    p.draw({});
+    EXPECT_EQ(p.canvas.at(200, 10), kBlack);
+    EXPECT_EQ(p.canvas.at(200, 290), kBlack);
+    EXPECT_EQ(p.canvas.at(200, 150), kBlue);
+    EXPECT_EQ(p.canvas.at(0, 40), kBlue);
+}
+
+TEST(FramePainter, ShakingMovesTheGameButNotOntoTheBars) {
+    Paint p(400, 300);
+    FrameExtras shaking;
+    shaking.shake = {0, -200};  // well up into the top bar
+    p.draw({rect(kFullScreen, {1, 0, 0, 1})}, shaking);
+    EXPECT_EQ(p.canvas.at(200, 20), kBlack);
+    EXPECT_EQ(p.canvas.at(200, 50), kRed);
+    EXPECT_EQ(p.canvas.at(200, 250), kBlue) << "the game moved up, uncovering its background";
+}
+
+TEST(FramePainter, ColouredRectanglesLandWhereTheListSaysInOrder) {
+    Paint p(192, 108);  // one output pixel per ten logical pixels
+    p.draw({rect({100, 100, 500, 300}, {1, 0, 0, 1}), rect({400, 200, 500, 300}, {0, 1, 0, 1}),
+            rect({1000, 100, 300, 300}, {1, 1, 1, 0})});
+    EXPECT_EQ(p.canvas.at(15, 15), kRed);
+    EXPECT_EQ(p.canvas.at(45, 25), kGreen) << "the later item is drawn over the earlier one";
+    EXPECT_EQ(p.canvas.at(85, 45), kGreen);
+    EXPECT_EQ(p.canvas.at(95, 55), kBlue);
+    EXPECT_EQ(p.canvas.at(110, 20), kBlue) << "a fully transparent item draws nothing";
+}
+
+TEST(FramePainter, AlphaBlendsOverWhatIsBelow) {
+    Paint p(192, 108);
+    p.draw({rect(kFullScreen, {1, 0, 0, 0.5f})});
+    EXPECT_TRUE(p.canvas.near(50, 50, {128, 0, 127, 255}, 2)) << toString(p.canvas.at(50, 50));
+}
+
+TEST(FramePainter, FilledImagesShowOnlyTheirShare) {
+    struct Case {
+        const char* name;
+        dt::FillMethod method;
+        int origin;
+        float amount;
+        std::vector<std::pair<int, int>> red, blue;  // pixels of a 192x108 canvas
+    } cases[] = {
+        {"horizontal half from the left", dt::FillMethod::Horizontal, 0, 0.5f, {{10, 50}, {90, 50}}, {{100, 50}, {180, 50}}},
+        {"horizontal quarter from the right", dt::FillMethod::Horizontal, 1, 0.25f, {{150, 50}}, {{130, 50}, {10, 50}}},
+        {"vertical third from the bottom", dt::FillMethod::Vertical, 0, 1.0f / 3, {{96, 100}, {96, 75}}, {{96, 65}, {96, 5}}},
+        {"radial quarter: top right only", dt::FillMethod::Radial360, 0, 0.25f, {{144, 27}, {100, 10}},
+         {{48, 27}, {144, 81}, {48, 81}}},
+        {"radial three quarters: all but top left", dt::FillMethod::Radial360, 0, 0.75f,
+         {{144, 27}, {144, 81}, {48, 81}}, {{48, 27}}},
+        {"nothing filled", dt::FillMethod::Radial360, 0, 0.0f, {}, {{144, 27}, {48, 81}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Paint p(192, 108);
+        DrawItem it = rect(kFullScreen, {1, 0, 0, 1});
+        it.type = dt::ImageType::Filled;
+        it.fill = c.method;
+        it.fillOrigin = c.origin;
+        it.fillAmount = c.amount;
+        p.draw({it});
+        for (auto [x, y] : c.red) EXPECT_EQ(p.canvas.at(x, y), kRed) << x << "," << y;
+        for (auto [x, y] : c.blue) EXPECT_EQ(p.canvas.at(x, y), kBlue) << x << "," << y;
+    }
+}
+
+TEST(FramePainter, PicturesAreDrawnTintedMirroredAndRadiallyFilled) {
+    TempFolder tmp;
+    // Left half red, right half green.
+    const std::string pic = tmp.file("halves.png");
+    writePng(pic, 16, 16, false, [](int x, int) { return x < 8 ? kRed : kGreen; });
+    const dt::Sprite sprite{pic};
+
+    Paint p(192, 108);
+    DrawItem it = rect(kFullScreen, {1, 1, 1, 1});
+    it.sprite = &sprite;
+    p.draw({it});
+    EXPECT_EQ(p.canvas.at(20, 50), kRed);
+    EXPECT_EQ(p.canvas.at(170, 50), kGreen);
+
+    it.flipX = true;
+    p.draw({it});
+    EXPECT_EQ(p.canvas.at(20, 50), kGreen);
+    EXPECT_EQ(p.canvas.at(170, 50), kRed);
+
+    it.flipX = false;
+    it.color = {1, 1, 1, 0.5f};
+    p.draw({it});
+    EXPECT_TRUE(p.canvas.near(20, 50, {128, 0, 127, 255}, 2)) << "an opaque picture still fades with its alpha";
+
+    it.color = {1, 1, 1, 1};
+    it.type = dt::ImageType::Filled;
+    it.fill = dt::FillMethod::Radial360;
+    it.fillAmount = 0.5f;
+    p.draw({it});
+    EXPECT_EQ(p.canvas.at(170, 50), kGreen) << "the right half of the picture, mapped onto the fan";
+    EXPECT_EQ(p.canvas.at(20, 50), kBlue);
+    EXPECT_TRUE(p.reports.empty());
+}
+
+TEST(FramePainter, NineSliceKeepsCornersAtTheirScale) {
+    TempFolder tmp;
+    // 30x30: 10-pixel red corners, green edges, blue middle.
+    const std::string pic = tmp.file("panel.png");
+    writePng(pic, 30, 30, true, [](int x, int y) {
+        const bool ex = x < 10 || x >= 20, ey = y < 10 || y >= 20;
+        return ex && ey ? kRed : (ex || ey) ? kGreen : Rgba{255, 255, 255, 255};
+    });
+    dt::Sprite sprite{pic};
+    sprite.border[0] = sprite.border[1] = sprite.border[2] = sprite.border[3] = 10;
+
+    Paint p(960, 540);  // half a logical pixel per output pixel
+    DrawItem it = rect({200, 200, 1200, 600}, {1, 1, 1, 1});
+    it.sprite = &sprite;
+    it.type = dt::ImageType::Sliced;
+    it.unitScale = 2;  // 20 logical pixels per corner: 10 output pixels
+    p.draw({it});
+    EXPECT_EQ(p.canvas.at(102, 102), kRed);
+    EXPECT_EQ(p.canvas.at(108, 108), kRed);
+    EXPECT_EQ(p.canvas.at(112, 112), kWhite) << "past the 10-pixel corner the middle begins";
+    EXPECT_EQ(p.canvas.at(400, 104), kGreen) << "the top edge stretches";
+    EXPECT_EQ(p.canvas.at(400, 250), kWhite);
+    EXPECT_EQ(p.canvas.at(697, 397), kRed);
+    EXPECT_EQ(p.canvas.at(400, 405), kBlue) << "outside the panel";
+}
+
+TEST(FramePainter, RotationTurnsAboutThePivot) {
+    Paint p(192, 108);
+    // A wide bar across the middle, turned a quarter about the screen centre: it stands
+    // upright.
+    DrawItem bar = rect({560, 500, 800, 80}, {1, 0, 0, 1});
+    bar.rotationDeg = 90;
+    bar.rotationPivot = {960, 540};
+    p.draw({bar});
+    EXPECT_EQ(p.canvas.at(96, 20), kRed);
+    EXPECT_EQ(p.canvas.at(96, 90), kRed);
+    EXPECT_EQ(p.canvas.at(70, 54), kBlue);
+    EXPECT_EQ(p.canvas.at(120, 54), kBlue);
+}
+
+TEST(FramePainter, TextIsRenderedAtItsOnScreenSizeInsideItsRectangle) {
+    dt::Text label;
+    label.text = "HIH";
+    label.fontSize = 200;
+    label.color = {1, 1, 1, 1};
+    DrawItem it;
+    it.kind = DrawItem::Text;
+    it.text = &label;
+    it.color = label.color;
+    it.screenRect = {0, 340, 1920, 400};
+
+    // The same label on a small and a big canvas: the glyphs are rendered for each size,
+    // so the rows they cover scale with the canvas instead of being a stretched copy.
+    auto inkRows = [&](Paint& p) {
+        int top = -1, bottom = -1;
+        const int h = p.canvas.surface->h, w = p.canvas.surface->w;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (p.canvas.at(x, y).r > 200) {
+                    if (top < 0) top = y;
+                    bottom = y;
+                    break;
+                }
+        return std::pair{top, bottom};
+    };
+    Paint small(480, 270), big(1920, 1080);
+    small.draw({it});
+    big.draw({it});
+    ASSERT_TRUE(small.reports.empty()) << small.reports.front();
+    const auto [st, sb] = inkRows(small);
+    const auto [bt, bb] = inkRows(big);
+    ASSERT_GE(st, 0);
+    ASSERT_GE(bt, 0);
+    EXPECT_GE(bt, 340);
+    EXPECT_LE(bb, 740);
+    EXPECT_NEAR((bb - bt + 1) / 4.0, sb - st + 1, 2.0);
+    // Centred: ink on both sides of the middle, none at the far edges.
+    EXPECT_EQ(big.canvas.at(5, 540), kBlue);
+    EXPECT_EQ(big.canvas.at(1915, 540), kBlue);
+
+    // The colour is a tint of the cached white glyphs, so changing it does not render again.
+    const size_t cached = big.texts.size();
+    label.color = it.color = {1, 0, 0, 1};
+    big.draw({it});
+    EXPECT_EQ(big.texts.size(), cached);
+}
+
+TEST(FramePainter, OutlinedTextHasADarkEdge) {
+    dt::Text label;
+    label.text = "O";
+    label.fontSize = 300;
+    label.outline = true;
+    label.color = {1, 1, 1, 1};
+    DrawItem it;
+    it.kind = DrawItem::Text;
+    it.text = &label;
+    it.color = label.color;
+    it.screenRect = kFullScreen;
+    Paint p(960, 540);
+    p.draw({it});
+    int dark = 0;
+    for (int x = 300; x < 660; ++x)
+        if (const Rgba c = p.canvas.at(x, 270); c.r < 40 && c.b < 60) ++dark;
+    EXPECT_GT(dark, 4) << "the outline crosses the middle row on both sides of the ring";
+}
+
+TEST(FramePainter, NoticeIsDrawnOverTheGame) {
+    Paint p(960, 540);
+    FrameExtras extras;
+    extras.notice = "Link copied";
+    extras.noticeAlpha = 1;
+    p.draw({rect(kFullScreen, {0, 1, 0, 1})}, extras);
+    // The notice's dark panel sits centred near the bottom; the top stays as drawn.
+    EXPECT_EQ(p.canvas.at(480, 50), kGreen);
+    int dark = 0;
+    for (int x = 300; x < 660; ++x)
+        if (p.canvas.at(x, 443).g < 100) ++dark;
+    EXPECT_GT(dark, 20);
+}
+
+TEST(FramePainter, MissingPictureIsReportedOnceAndNotDrawn) {
+    Paint p(192, 108);
+    const dt::Sprite missing{"/nonexistent/picture.png"};
+    DrawItem it = rect(kFullScreen, {1, 0, 0, 1});
+    it.sprite = &missing;
+    p.draw({it});
+    p.draw({it});
+    EXPECT_EQ(p.canvas.at(50, 50), kBlue);
+    ASSERT_EQ(p.reports.size(), 1u);
+    EXPECT_NE(p.reports[0].find("/nonexistent/picture.png"), std::string::npos);
+}

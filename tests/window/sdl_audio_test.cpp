@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/sdl/sdl_audio.h"
+#include "test_pictures.h"
+
+using dt::AudioClip;
+using dt::sdl::SdlAudio;
+
+namespace {
+struct Audio {
+    std::vector<std::string> reports;
+    SdlAudio audio;
+    explicit Audio(const TempFolder& tmp)
+        : audio([&tmp](const std::string& p) { return p == "missing.wav" ? std::string() : tmp.file(p); },
+                [this](const std::string& l) { reports.push_back(l); }) {}
+};
+}  // namespace
+
+// SDL's dummy audio driver mixes without a sound card, so voices really play.
+TEST(SdlAudio, VoicesLoopStopAndNeverStopAnotherVoice) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    TempFolder tmp;
+    writeWav(tmp.file("music.wav"), 200);
+    Audio a(tmp);
+    ASSERT_TRUE(a.audio.open()) << (a.reports.empty() ? "" : a.reports.front());
+
+    const int music = a.audio.play(AudioClip{"music.wav"}, /*loop=*/true, 0.5f);
+    ASSERT_GT(music, 0);
+    EXPECT_TRUE(a.audio.isPlaying(music));
+    a.audio.stop(music);
+    EXPECT_FALSE(a.audio.isPlaying(music));
+
+    // The next play may take the same mixer channel; the old handle must not reach it.
+    const int again = a.audio.play(AudioClip{"music.wav"}, true, 1);
+    ASSERT_GT(again, 0);
+    EXPECT_NE(again, music);
+    a.audio.stop(music);
+    EXPECT_TRUE(a.audio.isPlaying(again));
+
+    a.audio.setListenerVolume(0.25f);
+    EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME / 4);
+    a.audio.setListenerVolume(7);
+    EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME);
+    EXPECT_TRUE(a.reports.empty());
+}
+
+TEST(SdlAudio, MissingClipIsReportedOnceAndPlaysNothing) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    TempFolder tmp;
+    Audio a(tmp);
+    EXPECT_EQ(a.audio.play(AudioClip{"missing.wav"}, false, 1), -1);
+    EXPECT_EQ(a.audio.play(AudioClip{"missing.wav"}, false, 1), -1);
+    EXPECT_EQ(a.audio.play(AudioClip{}, false, 1), -1);
+    ASSERT_EQ(a.reports.size(), 1u);
+    EXPECT_NE(a.reports[0].find("missing.wav"), std::string::npos);
+}
+
+TEST(SdlAudio, WithoutADeviceTheGameRunsSilentAfterOneLine) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    TempFolder tmp;
+    writeWav(tmp.file("click.wav"), 50);
+    Audio a(tmp);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(a.audio.play(AudioClip{"click.wav"}, false, 1), -1);
+    EXPECT_FALSE(a.audio.isPlaying(1));
+    a.audio.stop(1);
+    a.audio.setListenerVolume(0.5f);
+    ASSERT_EQ(a.reports.size(), 1u);
+    EXPECT_NE(a.reports[0].find("runs silent"), std::string::npos);
+    unsetenv("SDL_AUDIODRIVER");
+}

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/sdl/texture_cache.h"
+#include "test_pictures.h"
+
+using dt::sdl::TextureCache;
+
+namespace {
+struct Cache {
+    SoftCanvas canvas{8, 8};
+    std::map<std::string, int> resolved;
+    std::vector<std::string> reports;
+    TextureCache textures;
+    explicit Cache(const TempFolder& tmp)
+        : textures(canvas.renderer,
+                   [this, &tmp](const std::string& p) {
+                       ++resolved[p];
+                       return p.rfind("missing", 0) == 0 ? std::string() : tmp.file(p);
+                   },
+                   [this](const std::string& l) { reports.push_back(l); }) {}
+};
+}  // namespace
+
+TEST(TextureCache, PreloadDecodesEachPictureOnceInParallel) {
+    TempFolder tmp;
+    std::vector<std::string> names;
+    for (int i = 0; i < 12; ++i) {
+        names.push_back("pic" + std::to_string(i) + ".png");
+        writePng(tmp.file(names.back()), 10 + i, 20 + i, i % 2 == 0, [](int, int) { return Rgba{1, 2, 3, 255}; });
+    }
+    Cache c(tmp);
+    std::vector<std::string> asked = names;
+    asked.push_back(names[0]);  // a repeat is decoded once
+    asked.push_back("");        // and an empty name not at all
+    c.textures.preload(asked, 4);
+    EXPECT_EQ(c.textures.size(), names.size());
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(names[i]);
+        const TextureCache::Texture& t = c.textures.get(names[i]);
+        ASSERT_NE(t.texture, nullptr);
+        EXPECT_EQ(t.width, 10 + i);
+        EXPECT_EQ(t.height, 20 + i);
+        EXPECT_EQ(t.opaque, i % 2 == 1) << "RGB files may skip blending, RGBA files may not";
+        EXPECT_EQ(c.resolved[names[i]], 1);
+    }
+    c.textures.preload(names);
+    EXPECT_EQ(c.resolved[names[3]], 1) << "a second preload of the same scene decodes nothing";
+    EXPECT_TRUE(c.reports.empty());
+}
+
+TEST(TextureCache, AMissingPictureIsReportedOnceUntilDropped) {
+    TempFolder tmp;
+    Cache c(tmp);
+    c.textures.preload({"missing.png"});
+    EXPECT_EQ(c.textures.get("missing.png").texture, nullptr);
+    EXPECT_EQ(c.textures.get("missing.png").texture, nullptr);
+    ASSERT_EQ(c.reports.size(), 1u);
+    EXPECT_NE(c.reports[0].find("missing.png"), std::string::npos);
+
+    writePng(tmp.file("broken.png"), 1, 1, false, [](int, int) { return Rgba{0, 0, 0, 255}; });
+    std::FILE* f = std::fopen(tmp.file("broken.png").c_str(), "r+b");
+    std::fputs("not a png at all", f);
+    std::fclose(f);
+    EXPECT_EQ(c.textures.get("broken.png").texture, nullptr);
+    EXPECT_EQ(c.reports.size(), 2u);
+
+    c.textures.retainOnly({});
+    c.textures.get("missing.png");
+    EXPECT_EQ(c.reports.size(), 3u) << "after a scene load the picture is tried again";
+}
+
+TEST(TextureCache, RetainOnlyFreesWhatNoSceneUses) {
+    TempFolder tmp;
+    for (const char* n : {"a.png", "b.png", "c.png"})
+        writePng(tmp.file(n), 4, 4, false, [](int, int) { return Rgba{9, 9, 9, 255}; });
+    Cache c(tmp);
+    c.textures.preload({"a.png", "b.png", "c.png"});
+    c.textures.retainOnly({"b.png"});
+    EXPECT_FALSE(c.textures.has("a.png"));
+    EXPECT_TRUE(c.textures.has("b.png"));
+    EXPECT_FALSE(c.textures.has("c.png"));
+    c.textures.get("b.png");
+    EXPECT_EQ(c.resolved["b.png"], 1) << "a kept picture is not decoded again";
+}
