@@ -109,7 +109,7 @@ public:
 
 class EngineTest : public ::testing::Test {
 protected:
-    EngineTest() {
+    explicit EngineTest(EngineConfig config = {}) : engine(std::move(config), std::make_unique<HeadlessBackend>()) {
         registry().add<Probe>("Probe");
         registry().add<Marker>("Marker");
         journal().clear();
@@ -133,7 +133,7 @@ protected:
         return out;
     }
 
-    Engine engine{EngineConfig{}, std::make_unique<HeadlessBackend>()};
+    Engine engine;
 };
 
 }  // namespace dt::test
