@@ -1,0 +1,33 @@
+#pragma once
+// The game's command line:
+//   doubletake [--data-dir DIR] [--scene NAME] [--content DIR]...          the window
+//   doubletake --headless [--data-dir DIR] [--scene NAME] [--content DIR]... --script FILE|-
+//   doubletake --dump-prefs [--data-dir DIR]
+//   doubletake --check-content [--content DIR]...
+// "--opt=value" works as well as "--opt value".
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace app {
+
+enum class Mode { Window, Headless, DumpPrefs, CheckContent, Help };
+
+struct Options {
+    Mode mode = Mode::Window;
+    std::string dataDir;                   // empty: the user's data folder
+    std::string scene;                     // empty: build index 0
+    std::string script;                    // headless only; "-" reads standard input
+    std::vector<std::string> contentRoots; // empty: the built-in roots
+};
+
+// A command line that cannot be run: the message names the option at fault.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+Options parseCommandLine(const std::vector<std::string>& args);  // args without argv[0]
+const char* usageText();
+
+}  // namespace app

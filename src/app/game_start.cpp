@@ -1,0 +1,49 @@
+#include "app/game_start.h"
+
+#include "app/content_roots.h"
+#include "app/data_folder.h"
+#include "game/register_game.h"
+#include "platform/engine.h"
+
+namespace app {
+
+std::unique_ptr<dt::Engine> makeEngine(const Options& options, std::unique_ptr<dt::Backend> backend) {
+    dt::EngineConfig config;
+    config.dataDir = prepareDataFolder(options.dataDir);
+    config.contentRoots = contentRoots(options.contentRoots);
+    auto engine = std::make_unique<dt::Engine>(config, std::move(backend));
+    openLogFile(engine->log(), config.dataDir);
+    game::registerGameComponents();
+    loadCatalogue(*engine);
+    engine->prefs();
+    startFirstScene(*engine, options.scene);
+    return engine;
+}
+
+void loadCatalogue(dt::Engine& engine) {
+    const std::string& name = engine.config().catalogueFile;
+    std::string path = engine.resolveContent(name);
+    if (path.empty()) {
+        std::string roots;
+        for (const auto& r : engine.config().contentRoots) roots += (roots.empty() ? "" : ", ") + r;
+        throw std::runtime_error("no " + name + " in the content folders (" + (roots.empty() ? "none" : roots) +
+                                 ")");
+    }
+    engine.catalogue() = dt::Catalogue::load(path);
+}
+
+void startFirstScene(dt::Engine& engine, const std::string& scene) {
+    const dt::Catalogue& catalogue = engine.catalogue();
+    if (scene.empty()) {
+        const dt::SceneEntry* first = catalogue.at(0);
+        if (!first) throw std::runtime_error("the scene catalogue lists no scenes");
+        engine.loadSceneNow(first->name);
+        return;
+    }
+    if (!catalogue.find(scene))
+        throw UnknownSceneError("--scene " + scene + ": no scene of that name in the catalogue (" +
+                                std::to_string(catalogue.entries().size()) + " scenes)");
+    engine.startAt(scene);
+}
+
+}  // namespace app
