@@ -21,11 +21,15 @@ std::string textOf(const nlohmann::json& v, LoadContext& ctx, const char* key) {
     if (v.is_string()) return v.get<std::string>();
     if (v.is_number_integer() || v.is_number_unsigned() || v.is_number_float() || v.is_boolean()) return v.dump();
     ctx.fail(std::string("click binding \"") + key + "\": expected text, found " + describeJson(v));
+    return {};
 }
 
 // Checks, once the target is known, that the binding can be carried out: the component and
 // operation exist and the argument fits the operation.
-void checkBinding(SceneObject& target, const ClickBinding& b, const std::string& targetPath, LoadContext& ctx) {
+// `out` is the binding as stored; a relative object argument is rewritten to its path from
+// the roots, the form a click resolves.
+void checkBinding(SceneObject& target, const ClickBinding& b, const std::string& targetPath, LoadContext& ctx,
+                  ClickBinding& out) {
     Component* c = bindingComponent(target, b.component, b.op);
     if (!c) {
         if (!b.component.empty())
@@ -56,9 +60,10 @@ void checkBinding(SceneObject& target, const ClickBinding& b, const std::string&
         if (b.arg.empty()) ctx.fail(where + "needs the path of an object as its argument");
         const bool wantsPanel = op->arg == ArgKind::PanelGroup;
         const std::string argPath = b.arg;
-        ctx.deferObject(argPath, [&ctx, wantsPanel, argPath, where](SceneObject* o) {
+        ctx.deferObject(argPath, [&ctx, &out, wantsPanel, argPath, where](SceneObject* o) {
             if (wantsPanel && !o->getComponent<PanelGroup>())
                 ctx.fail(where + "object \"" + argPath + "\" has no PanelGroup");
+            if (argPath.starts_with("./") || argPath.starts_with("../")) out.arg = o->path();
         });
         break;
     }
@@ -96,7 +101,7 @@ void FieldCodec<ClickBinding>::read(ClickBinding& out, const nlohmann::json& v, 
     if (out.op.empty()) ctx.fail("click binding: \"op\" is missing");
     const ClickBinding spec = out;
     ctx.deferObject(targetPath, [&out, &ctx, spec, targetPath](SceneObject* o) {
-        checkBinding(*o, spec, targetPath, ctx);
+        checkBinding(*o, spec, targetPath, ctx, out);
         out.target = o;
     });
 }

@@ -67,10 +67,11 @@ void ScrollView::endDrag() {
     dragging_ = false;
     samples_.clear();
     velocity = inertia ? dragVelocity : Vec2{};
+    releasedFrame_ = engine().clock().frameCount;
 }
 
 void ScrollView::onFrame() {
-    if (dragging_) return;
+    if (dragging_ || releasedFrame_ == engine().clock().frameCount) return;
     if (!inertia) {
         velocity = {};
         return;

@@ -38,6 +38,7 @@ private:
     Vec2 lastPointer{};   // screen position at the previous drag step
     Vec2 dragVelocity{};  // content units per second over the last ~0.1 s of the drag
     std::vector<DragSample> samples_;
+    long long releasedFrame_ = -1;  // the coast starts on the frame after the release
 
     void beginDrag(Vec2 screen);
     void dragTo(Vec2 screen, float seconds);
