@@ -20,7 +20,7 @@ void Image::setFillAmount(float f) { fillAmount = std::clamp(f, 0.0f, 1.0f); }
 void Image::reflect(TypeBuilder<Image>& t) {
     t.field("sprite", &Image::sprite)
         .field("color", &Image::color)
-        .field("type", &Image::type)
+        .field("imageType", &Image::type)  // "type" names the component in a scene file
         .field("fillMethod", &Image::fillMethod)
         .field("fillOrigin", &Image::fillOrigin)
         .field("fillAmount", &Image::fillAmount)
