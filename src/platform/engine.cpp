@@ -11,15 +11,19 @@ using EI = EngineInternals;
 
 namespace {
 Engine* g_current = nullptr;
+std::uint64_t g_lastTreeVersion = 0;  // across engines, so a version never comes twice
 }  // namespace
 
 bool Engine::Internals::hasCurrent() { return g_current != nullptr; }
+
+void Engine::Internals::touch(Engine& e) { e.treeVersion_ = ++g_lastTreeVersion; }
 
 Engine::Engine(EngineConfig config, std::unique_ptr<Backend> backend)
     : impl_(std::make_unique<Impl>()), config_(std::move(config)), backend_(std::move(backend)) {
     if (g_current) throw std::logic_error("an engine is already running; there is one per process");
     if (!backend_) throw std::invalid_argument("Engine needs a backend");
     g_current = this;
+    Internals::touch(*this);
 }
 
 Engine::~Engine() {
@@ -33,6 +37,7 @@ Engine::~Engine() {
             again = true;
             auto roots = std::move(*list);
             list->clear();
+            Internals::touch(*this);
             for (auto& r : roots) runTeardownHooks(*r);
             roots.clear();
         }
@@ -79,6 +84,7 @@ std::unique_ptr<SceneObject> detachObject(SceneObject& obj) {
         if (it->get() == &obj) {
             std::unique_ptr<SceneObject> owned = std::move(*it);
             list->erase(it);
+            Engine::Internals::touch(obj.engine());
             return owned;
         }
     return nullptr;
@@ -113,12 +119,26 @@ void appendTree(SceneObject* o, std::vector<SceneObject*>& out) {
     out.push_back(o);
     for (auto& c : o->children()) appendTree(c.get(), out);
 }
+
+void refreshLists(const Engine& e, auto& im, std::uint64_t version) {
+    if (im.listsVersion == version) return;
+    im.allObjects.clear();
+    im.allComponents.clear();
+    for (SceneObject* r : e.roots()) appendTree(r, im.allObjects);
+    for (SceneObject* o : im.allObjects)
+        for (auto& c : o->components()) im.allComponents.push_back(c.get());
+    im.listsVersion = version;
+}
 }  // namespace
 
-std::vector<SceneObject*> Engine::allObjectsInOrder() const {
-    std::vector<SceneObject*> out;
-    for (SceneObject* r : roots()) appendTree(r, out);
-    return out;
+const std::vector<SceneObject*>& Engine::allObjectsInOrder() const {
+    refreshLists(*this, *impl_, treeVersion_);
+    return impl_->allObjects;
+}
+
+const std::vector<Component*>& Engine::Internals::allComponents(Engine& e) {
+    refreshLists(e, *e.impl_, e.treeVersion_);
+    return e.impl_->allComponents;
 }
 
 SceneObject* Engine::byId(ObjectId id) const {
@@ -139,6 +159,7 @@ SceneObject* Engine::createObject(std::string name, SceneObject* parent) {
         EI::live(*raw) = !impl_->building;
         rootList(*this, impl_->building ? RootSet::Building : RootSet::Scene).push_back(std::move(obj));
     }
+    Internals::touch(*this);
     return raw;
 }
 
@@ -163,6 +184,7 @@ void Engine::keepAcrossLoads(SceneObject* obj) {
     if (!owningRootList(*this, *obj, &set) || set != RootSet::Scene) return;  // already kept, or being built
     std::unique_ptr<SceneObject> owned = detachObject(*obj);
     impl_->longLivedRoots.push_back(std::move(owned));
+    Internals::touch(*this);
 }
 
 }  // namespace dt

@@ -13,6 +13,7 @@
 //   9. apply a requested scene load (so a load asked for in a handler happens after it),
 //      then notify every component's onSceneLoaded
 // There is one engine per process; Engine::current() reaches it from anywhere.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -149,22 +150,37 @@ private:
     float listenerVolume_ = 1;
     bool background_ = false;
     bool quitting_ = false;
-    std::vector<SceneObject*> allObjectsInOrder() const;
+    // Changes whenever objects, components, activity or the root lists change; never the
+    // same value twice in a process, so lookups may cache what they found under it.
+    std::uint64_t treeVersion_ = 0;
+    // Every object (active scene, then long-lived), depth first; cached per tree version.
+    const std::vector<SceneObject*>& allObjectsInOrder() const;
+    template <class T> const std::vector<T*>& activeOfType() const;
 };
 
-template <class T> T* Engine::findByType() const {
-    for (SceneObject* o : allObjectsInOrder())
-        if (o->activeInHierarchy())
-            if (T* t = o->getComponent<T>()) return t;
-    return nullptr;
+// The lookups by type are cached until the tree changes (they run every frame in the UI
+// and animation steps).
+template <class T> const std::vector<T*>& Engine::activeOfType() const {
+    struct Cache {
+        std::uint64_t version = 0;
+        std::vector<T*> found;
+    };
+    static Cache cache;  // one engine at a time; versions never repeat
+    if (cache.version != treeVersion_) {
+        cache.found.clear();
+        for (SceneObject* o : allObjectsInOrder())
+            if (o->activeInHierarchy())
+                if (T* t = o->getComponent<T>()) cache.found.push_back(t);
+        cache.version = treeVersion_;
+    }
+    return cache.found;
 }
 
-template <class T> std::vector<T*> Engine::findAllByType() const {
-    std::vector<T*> out;
-    for (SceneObject* o : allObjectsInOrder())
-        if (o->activeInHierarchy())
-            if (T* t = o->getComponent<T>()) out.push_back(t);
-    return out;
+template <class T> std::vector<T*> Engine::findAllByType() const { return activeOfType<T>(); }
+
+template <class T> T* Engine::findByType() const {
+    const std::vector<T*>& all = activeOfType<T>();
+    return all.empty() ? nullptr : all.front();
 }
 
 }  // namespace dt

@@ -20,8 +20,8 @@ struct FrameScope {
 };
 
 void gatherComponents(Engine& e, std::vector<Component*>& out) {
-    out.clear();
-    for (SceneObject* r : e.roots()) collectComponents(*r, out);
+    const auto& all = Engine::Internals::allComponents(e);
+    out.assign(all.begin(), all.end());
 }
 
 }  // namespace

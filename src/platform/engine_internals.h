@@ -51,12 +51,21 @@ struct Engine::Impl {
 
     std::unique_ptr<PrefStore, void (*)(PrefStore*)> prefs{nullptr, nullptr};
 
-    std::vector<Component*> scratch;         // the frame-hook step's component list
-    std::vector<Component*> routineScratch;  // the routine steps' component list
+    // Every object and every component in hierarchy order, rebuilt when the tree version
+    // moves on; the frame steps walk copies.
+    std::uint64_t listsVersion = 0;
+    std::vector<SceneObject*> allObjects;
+    std::vector<Component*> allComponents;
+    std::vector<Component*> scratch;         // the frame-hook step's copy
+    std::vector<Component*> routineScratch;  // the routine steps' copy
 };
 
 struct Engine::Internals {
     static bool hasCurrent();
+    // Marks the tree changed (objects, components, activity, root lists).
+    static void touch(Engine& e);
+    // Cached lists for the current tree version.
+    static const std::vector<Component*>& allComponents(Engine& e);
 
     // Frame steps (engine_frame.cpp).
     static void startAndRunFrameHooks(Engine& e);

@@ -49,17 +49,20 @@ void Engine::loadScene(int buildIndex) {
 std::vector<std::unique_ptr<SceneObject>> Engine::Internals::build(Engine& e, const SceneEntry& entry) {
     auto& im = *e.impl_;
     im.buildRoots.clear();
-    im.building = true;
+    im.building = true;  // roots() now shows the scene being built
+    touch(e);
     try {
         loadSceneFile(e, entry);
     } catch (...) {
         im.building = false;
         im.buildRoots.clear();  // never live: no hooks to run
+        touch(e);
         throw;
     }
     im.building = false;
     auto roots = std::move(im.buildRoots);
     im.buildRoots.clear();
+    touch(e);
     return roots;
 }
 
@@ -70,6 +73,7 @@ void Engine::Internals::install(Engine& e, const SceneEntry& entry, std::vector<
     // scene's are created.
     auto old = std::move(im.sceneRoots);
     im.sceneRoots.clear();
+    touch(e);
     im.pendingLoad.reset();
     for (auto& r : old) runTeardownHooks(*r);
     old.clear();
@@ -79,6 +83,7 @@ void Engine::Internals::install(Engine& e, const SceneEntry& entry, std::vector<
         if (r->persistent()) im.longLivedRoots.push_back(std::move(r));
         else im.sceneRoots.push_back(std::move(r));
     }
+    touch(e);
     e.sceneName_ = entry.name;
     e.sceneIndex_ = e.catalogue_.buildIndexOf(entry.name);
     makeLive(fresh);
@@ -135,6 +140,7 @@ void Engine::buildLongLivedOf(const std::string& name) {
             impl_->longLivedRoots.push_back(std::move(r));
         }
     roots.clear();  // the rest was never live
+    Internals::touch(*this);
     makeLive(kept);
 }
 

@@ -56,6 +56,7 @@ struct Copier {
 void Engine::Internals::attachQuietly(Component& c, SceneObject& owner) {
     c.object_ = &owner;
     if (!c.type_) c.type_ = registry().typeOf(c);
+    touch(owner.engine());
 }
 
 SceneObject* Engine::instantiate(const SceneObject& original, SceneObject* parent) {

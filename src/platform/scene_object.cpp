@@ -33,9 +33,13 @@ SceneObject::SceneObject(Engine& engine, std::string name) : engine_(&engine), n
     auto& im = EI::impl(engine);
     id_ = im.nextId++;
     im.ids[id_] = this;
+    EI::touch(engine);
 }
 
-SceneObject::~SceneObject() { EI::impl(*engine_).ids.erase(id_); }
+SceneObject::~SceneObject() {
+    EI::impl(*engine_).ids.erase(id_);
+    EI::touch(*engine_);
+}
 
 // --- activity -------------------------------------------------------------------------------
 
@@ -49,6 +53,7 @@ void SceneObject::setActive(bool active) {
     if (active_ == active) return;
     bool parentActive = !parent_ || parent_->activeInHierarchy();
     active_ = active;
+    EI::touch(*engine_);
     if (parentActive && live_) syncActivity(*this);
 }
 
@@ -118,6 +123,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorld) {
         persistent_ = set == RootSet::LongLived;
         rootList(*engine_, set).push_back(std::move(self));
     }
+    EI::touch(*engine_);
     if (keepWorld) setWorldPosition(world);
     if (live_ && wasActive != activeInHierarchy()) syncActivity(*this);
 }
@@ -169,6 +175,7 @@ Component* SceneObject::addComponent(std::unique_ptr<Component> c) {
     raw->object_ = this;
     if (!raw->type_) raw->type_ = registry().typeOf(*raw);
     components_.push_back(std::move(c));
+    EI::touch(*engine_);
     if (live_) {
         raw->onCreated();
         syncComponent(*raw);
