@@ -3,6 +3,7 @@
 // operations are checked against the object it animates, so a typo stops the load instead
 // of failing silently when the clip plays.
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -19,6 +20,12 @@ namespace dt {
 using json = nlohmann::json;
 
 namespace {
+
+std::string seconds(float t) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g s", static_cast<double>(t));
+    return buf;
+}
 
 struct PropertyShape {
     std::string_view name;
@@ -135,7 +142,7 @@ AnimTrack readTrack(const json& v, LoadContext& ctx) {
         }
         if (!track.keys.empty() && key.time < track.keys.back().time) {
             ctx.at(k[0]);
-            ctx.fail("key times must not go back (" + k[0].dump() + " after " + std::to_string(track.keys.back().time) + ")");
+            ctx.fail("key times must not go back (" + seconds(key.time) + " after " + seconds(track.keys.back().time) + ")");
         }
         track.keys.push_back(key);
     }
@@ -207,7 +214,7 @@ void readClip(AnimationClip& out, const json& v, LoadContext& ctx,
         out.length = last;
     } else if (last > out.length) {
         ctx.at(*length);
-        ctx.fail("the clip lasts " + length->dump() + " s but has keys or events up to " + std::to_string(last) + " s");
+        ctx.fail("the clip lasts " + seconds(out.length) + " but has keys or events up to " + seconds(last));
     }
     std::stable_sort(out.events.begin(), out.events.end(),
                      [](const AnimEvent& a, const AnimEvent& b) { return a.time < b.time; });
@@ -218,7 +225,7 @@ void readClip(AnimationClip& out, const json& v, LoadContext& ctx,
                 if (!followPath(self, c.target))
                     failAt(*c.at, "track target \"" + c.target + "\" is not below \"" + self->path() + "\"");
             } else if (!someComponentHasOp(*self, c.op)) {
-                failAt(*c.at, "event at " + std::to_string(c.time) + " s calls \"" + c.op +
+                failAt(*c.at, "event at " + seconds(c.time) + " calls \"" + c.op +
                                   "\", which no component of \"" + self->path() + "\" has");
             }
         }
