@@ -60,6 +60,33 @@ TEST_F(CliTest, ScriptFromAFileAndSceneReachedThroughTheBootstrapScenes) {
     EXPECT_EQ(r.status, 0) << r.err;
 }
 
+// Every scene of the catalogue is loaded; each broken one is one "file:line: what" line.
+TEST_F(CliTest, CheckContentPrintsEveryErrorOrTheSceneCount) {
+    const fs::path content = dir / "content";
+    fs::create_directories(content / "scenes");
+    std::ofstream(content / "catalogue.json")
+        << R"({ "scenes": [ { "name": "A", "file": "scenes/a.json" }, { "name": "B", "file": "scenes/b.json" },
+                            { "name": "C", "file": "scenes/c.json" } ] })";
+    const std::string good = R"({ "objects": [ { "name": "Cam", "components": [ { "type": "Camera" } ] } ] })";
+    std::ofstream(content / "scenes" / "a.json") << good;
+    std::ofstream(content / "scenes" / "b.json") << "{ \"objects\": [\n  { \"name\": \"X\", \"components\": [ { \"type\": \"Nope\" } ] } ] }";
+    std::ofstream(content / "scenes" / "c.json") << "{ \"objects\": [\n\n  { \"name\": 3 } ] }";
+
+    RunResult broken = runDoubletake({"--check-content", "--content", content.string()});
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_NE(broken.err.find((content / "scenes" / "b.json").string() + ":2: "), std::string::npos) << broken.err;
+    EXPECT_NE(broken.err.find("\"Nope\""), std::string::npos) << broken.err;
+    EXPECT_NE(broken.err.find((content / "scenes" / "c.json").string() + ":3: "), std::string::npos) << broken.err;
+    EXPECT_NE(broken.err.find("2 of 3 scenes failed to load"), std::string::npos) << broken.err;
+    EXPECT_EQ(broken.out, "");
+
+    std::ofstream(content / "scenes" / "b.json") << good;
+    std::ofstream(content / "scenes" / "c.json") << good;
+    RunResult fixed = runDoubletake({"--check-content", "--content", content.string()});
+    EXPECT_EQ(fixed.status, 0) << fixed.err;
+    EXPECT_EQ(fixed.out, "content ok: 3 scenes\n");
+}
+
 TEST_F(CliTest, CommandLineErrorsNameTheOption) {
     const std::string data = (dir / "data").string();
     struct Case {
