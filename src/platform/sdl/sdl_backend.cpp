@@ -24,10 +24,17 @@ constexpr double kFramePeriod = 1.0 / 60.0;
 constexpr double kBackgroundFramePeriod = 1.0 / 20.0;
 constexpr double kLongestFrame = 0.25;  // a stall (window drag, debugger) counts as this much
 
-bool noDisplayConfigured() {
-    auto set = [](const char* v) { const char* s = std::getenv(v); return s && *s; };
-    return !set("DISPLAY") && !set("WAYLAND_DISPLAY");
+std::string noDisplay(const std::string& why) {
+    return "cannot open a window: no display available (" + why +
+           "). Run the game headless with --headless --script FILE, or in a virtual X server: xvfb-run -a doubletake";
 }
+
+bool envSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+bool noDisplayConfigured() { return !envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY"); }
 }  // namespace
 
 SdlBackend::SdlBackend() : audio_(&resolveContent, &report), device_(&report) {}
@@ -45,12 +52,23 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const WindowOptions& o, std::stri
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Without a display SDL would quietly fall back to its offscreen driver and "run" a game
+    // nobody sees; only a driver the player asked for by name (SDL_VIDEODRIVER) may be one of
+    // those. Drivers for displays the environment does not name are not tried (a Wayland
+    // probe without a Wayland display prints noise of its own).
+    const bool explicitDriver = envSet("SDL_VIDEODRIVER");
+    if (!explicitDriver && !envSet("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, envSet("DISPLAY") ? "x11,KMSDRM" : "KMSDRM");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        const std::string why = SDL_GetError();
+        std::string why = SDL_GetError();
+        if (envSet("DISPLAY")) why = std::string("cannot reach the X display ") + std::getenv("DISPLAY");
         SDL_Quit();
-        return fail("cannot open a window: no display available (" + why +
-                    "). Run the game headless with --headless --script FILE, or under a virtual X server: "
-                    "xvfb-run -a doubletake");
+        return fail(noDisplay(why));
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!explicitDriver && (driver == "offscreen" || driver == "dummy")) {
+        SDL_Quit();
+        return fail(noDisplay("only SDL's " + driver + " video driver is available"));
     }
     std::unique_ptr<SdlBackend> b(new SdlBackend());
     b->startCounter_ = SDL_GetPerformanceCounter();
@@ -61,11 +79,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const WindowOptions& o, std::stri
                                   std::max(1, o.width), std::max(1, o.height), flags);
     if (!b->window_) {
         const std::string why = SDL_GetError();
-        if (noDisplayConfigured())
-            return fail("cannot open a window: no display available (" + why +
-                        "). Run the game headless with --headless --script FILE, or under a virtual X server: "
-                        "xvfb-run -a doubletake");
-        return fail("cannot open a window: " + why);
+        return fail(noDisplayConfigured() ? noDisplay(why) : "cannot open a window: " + why);
     }
     SDL_SetWindowMinimumSize(b->window_, 320, 180);
     if (!o.softwareRenderer)
