@@ -23,8 +23,12 @@ Affine Affine::then(const Affine& in) const {
 }
 
 Affine Affine::trs(Vec2 pos, float degrees, Vec2 scale) {
-    const float rad = degrees * 3.14159265358979f / 180.0f;
-    const float cs = std::cos(rad), sn = std::sin(rad);
+    float cs = 1, sn = 0;
+    if (degrees != 0) {
+        const float rad = degrees * 3.14159265358979f / 180.0f;
+        cs = std::cos(rad);
+        sn = std::sin(rad);
+    }
     Affine m;
     m.a = cs * scale.x;
     m.b = sn * scale.x;
