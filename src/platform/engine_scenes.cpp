@@ -152,7 +152,18 @@ void Engine::startAt(const std::string& name) {
     for (int i = 0; i < target; ++i)
         if (catalogue_.entries()[static_cast<std::size_t>(i)].bootstrap)
             before.push_back(catalogue_.entries()[static_cast<std::size_t>(i)].name);
-    for (const auto& b : before) buildLongLivedOf(b);
+    for (const auto& b : before) {
+        buildLongLivedOf(b);
+        // On the start-up path each bootstrap scene has started before the next one is built
+        // (the progress store has loaded before the audio manager reads its switches), so
+        // the long-lived objects start here, scene by scene.
+        std::vector<Component*> all = Internals::allComponents(*this);
+        for (Component* c : all) {
+            if (c->started_ || !EI::live(c->object()) || !c->isActiveAndEnabled()) continue;
+            c->started_ = true;
+            c->onSceneStart();
+        }
+    }
     loadSceneNow(name);
 }
 

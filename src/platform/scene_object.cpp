@@ -31,7 +31,10 @@ float worldRotationOf(const SceneObject& o) {
 
 SceneObject::SceneObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {
     auto& im = EI::impl(engine);
-    id_ = im.nextId++;
+    // Unique for the whole run, across engines: a handle kept from an earlier engine never
+    // resolves to an object of a later one.
+    static ObjectId nextObjectId = 1;
+    id_ = nextObjectId++;
     im.ids[id_] = this;
     EI::touch(engine);
 }
