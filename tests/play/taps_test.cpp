@@ -1,0 +1,181 @@
+// Taps in a level: a find marks the pair on both pictures, a miss costs time and leaves a
+// short-lived mark, and taps over UI or after completion change nothing.
+#include "game_fixture.h"
+
+namespace play_test {
+namespace {
+
+using Taps = GameFixture;
+
+// A point on the left picture with no difference under it.
+dt::Vec2 emptyPoint(dt::Engine& e) {
+    for (float y = -3.9f; y < 5.0f; y += 0.37f)
+        for (float x = -9.3f; x < -0.3f; x += 0.41f)
+            if (!dt::overlapPoint(e, {x, y}) && !dt::overlapPoint(e, {x + 9.6f, y})) return {x, y};
+    ADD_FAILURE() << "no empty point on the pictures";
+    return {};
+}
+
+TEST_F(Taps, FindOnEitherPictureMarksThePairOnBoth) {
+    for (const char* side : {"ObjFirst", "ObjSecond"}) {
+        SCOPED_TRACE(side);
+        freshInstall();
+        startLevel("magicKingdom", 1);
+        takeSounds();
+        const std::string name = differenceNames()[2];
+        const dt::Vec3 tapped = object(std::string(side) + "/" + name).worldPosition();
+        const float twinX = tapped.x > 0 ? tapped.x - 9.6f : tapped.x + 9.6f;
+
+        tapDifference(std::string(side) + "/" + name);
+
+        EXPECT_FALSE(collider("ObjFirst/" + name).enabled());
+        EXPECT_FALSE(collider("ObjSecond/" + name).enabled());
+        EXPECT_EQ(text("Canvas/CanvasMain/FoundedCounterHolder/CounterText"), "14/15");
+        EXPECT_EQ(controller().objectsLeft(), 14);
+        EXPECT_EQ(controller().timeLeft(), 180);
+        auto sounds = takeSounds();
+        EXPECT_EQ(count(sounds, kFound), 1);
+        EXPECT_EQ(count(sounds, kMissed), 0);
+        auto hits = markers(true);
+        ASSERT_EQ(hits.size(), 2u);
+        EXPECT_TRUE(near(markerWorld(*hits[0]), tapped.xy())) << markerWorld(*hits[0]).x;
+        EXPECT_TRUE(near(markerWorld(*hits[1]), {twinX, tapped.y})) << markerWorld(*hits[1]).x;
+        EXPECT_TRUE(markers(false).empty());
+    }
+}
+
+// A tap on a found difference is a miss like any other: 15 s, a miss mark that removes
+// itself, the miss sound, and a vibration only with the switch on.
+TEST_F(Taps, TapOnFoundDifferenceIsAMiss) {
+    struct Case { bool vibration; int vibrations; };
+    for (Case c : {Case{true, 1}, Case{false, 0}}) {
+        SCOPED_TRACE(c.vibration);
+        freshInstall();
+        prefs().setInt("isVibrationOn", c.vibration ? 1 : 0);
+        startLevel("magicKingdom", 1);
+        const std::string first = "ObjFirst/" + differenceNames()[0];
+        tapDifference(first);
+        takeSounds();
+        const dt::Vec2 at = collider(first).worldBox().center();
+
+        tapWorld(at);
+
+        EXPECT_EQ(controller().timeLeft(), 165);
+        EXPECT_EQ(controller().objectsLeft(), 14);
+        EXPECT_EQ(e().effects().vibrations, c.vibrations);
+        auto sounds = takeSounds();
+        EXPECT_EQ(count(sounds, kMissed), 1);
+        EXPECT_EQ(count(sounds, kFound), 0);
+        auto misses = markers(false);
+        ASSERT_EQ(misses.size(), 1u);
+        EXPECT_TRUE(near(markerWorld(*misses[0]), at));
+        EXPECT_EQ(markers(true).size(), 2u);  // the find's marks stay
+
+        waitSeconds(1);
+        EXPECT_TRUE(markers(false).empty()) << "the miss mark removes itself after its animation";
+        EXPECT_EQ(markers(true).size(), 2u);
+    }
+}
+
+// Misses between two ticks add up and are not clamped; the bar shows the time at its tick.
+TEST_F(Taps, MissesAddUpBetweenTicks) {
+    startLevel("magicKingdom", 1);
+    const dt::Vec2 p = emptyPoint(e());
+    for (int i = 0; i < 13; ++i) tapWorld(p);
+    EXPECT_EQ(controller().timeLeft(), 180 - 13 * 15);
+    EXPECT_LT(controller().timeLeft(), 0);
+}
+
+// Taps that land on UI are dropped without trace: no verdict, no penalty, no marker.
+TEST_F(Taps, TapsOverUiChangeNothing) {
+    struct Case { const char* what; const char* openFirst; const char* tapAt; };
+    const Case cases[] = {
+        {"the counter", nullptr, "Canvas/CanvasMain/FoundedCounterHolder"},
+        {"the bottom strip", nullptr, "Canvas/CanvasMain/HudStrip"},
+        {"the open pause panel over a difference", "Canvas/CanvasMain/PauseButton", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshInstall();
+        startLevel("magicKingdom", 1);
+        takeSounds();
+        const std::string first = "ObjFirst/" + differenceNames()[0];
+        if (c.openFirst) press(c.openFirst);
+        if (c.tapAt) press(c.tapAt);
+        else tapDifference(first);
+
+        EXPECT_TRUE(collider(first).enabled());
+        EXPECT_EQ(controller().timeLeft(), 180);
+        EXPECT_EQ(controller().objectsLeft(), 15);
+        EXPECT_TRUE(markers(true).empty());
+        EXPECT_TRUE(markers(false).empty());
+        EXPECT_TRUE(takeSounds().empty());
+        EXPECT_EQ(e().effects().vibrations, 0);
+    }
+}
+
+TEST_F(Taps, TapsAfterTheLastFindChangeNothing) {
+    startLevel("magicKingdom", 1);
+    for (const std::string& name : differenceNames()) tapDifference("ObjFirst/" + name);
+    ASSERT_TRUE(controller().levelCompleted());
+    ASSERT_EQ(text("Canvas/CanvasMain/FoundedCounterHolder/CounterText"), "0/15");
+    ASSERT_FALSE(isOpen("Canvas/CanvasComplete")) << "the panel waits for the countdown's next tick";
+    takeSounds();
+
+    tapWorld(emptyPoint(e()));
+
+    EXPECT_EQ(controller().timeLeft(), 180);
+    EXPECT_TRUE(markers(false).empty());
+    EXPECT_TRUE(takeSounds().empty());
+}
+
+// Marker mirroring uses the side of x = 0: an object exactly on it is a left-picture one.
+TEST_F(Taps, ObjectAtZeroGetsItsTwinMarkToTheRight) {
+    startLevel("magicKingdom", 1);
+    const std::string first = "ObjFirst/" + differenceNames()[0];
+    object(first).setWorldPosition({0, 1, 0});
+    tapWorld({0, 1});
+    auto hits = markers(true);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_TRUE(near(markerWorld(*hits[0]), {0, 1}));
+    EXPECT_TRUE(near(markerWorld(*hits[1]), {9.6f, 1}));
+}
+
+// Markers land over their world point whatever the canvas size, since they are placed from
+// the viewport fraction times the root canvas's size.
+TEST_F(Taps, MarkersLandOverTheirWorldPointForAnyCanvasSize) {
+    const dt::Vec2 sizes[] = {{1920, 1080}, {1280, 720}, {2560, 1440}, {1000, 1000}};
+    const dt::Vec2 points[] = {{-9.0f, 4.8f}, {-4.8f, 0.585f}, {0, 0}, {3.3f, -3.9f}, {9.2f, 5.0f}};
+    for (dt::Vec2 size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        freshInstall();
+        startLevel("magicKingdom", 1);
+        for (const char* canvas : {"Canvas", "Main Camera/HitCanvas"}) {
+            object(canvas).getComponent<dt::Canvas>()->referenceResolution = size;
+            object(canvas).rect().sizeDelta = size;
+        }
+        for (dt::Vec2 p : points) controller().ObjectHitAnimationPlay(dt::Vec3(p));
+        frames(1);
+        auto hits = markers(true);
+        ASSERT_EQ(hits.size(), std::size(points));
+        for (std::size_t i = 0; i < hits.size(); ++i)
+            EXPECT_TRUE(near(markerWorld(*hits[i]), points[i])) << i << ": " << markerWorld(*hits[i]).x << ","
+                                                                << markerWorld(*hits[i]).y;
+    }
+}
+
+// Only the left objects are placed by hand: a right one authored anywhere moves one picture
+// offset right of its twin and takes the twin's collider size and offset.
+TEST_F(Taps, RightPictureObjectAlignsItselfWithItsTwin) {
+    freshInstall();
+    e().catalogue().add(dt::SceneEntry{"MisplacedPair", "scenes/play_misplaced_pair.json", {}, false});
+    start("MisplacedPair");
+    dt::SceneObject& right = object("ObjSecond/Crown");
+    EXPECT_EQ(right.worldPosition(), dt::Vec3(-3 + 9.6f, 1.5f, 0));
+    auto* box = right.getComponent<dt::BoxCollider2D>();
+    EXPECT_EQ(box->size, dt::Vec2(1.2f, 0.8f));
+    EXPECT_EQ(box->offset, dt::Vec2(0.1f, -0.2f));
+}
+
+}  // namespace
+}  // namespace play_test
