@@ -1,0 +1,126 @@
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+
+#include "commands.h"
+#include "contact_sheet.h"
+#include "error.h"
+#include "level_maker.h"
+#include "parallel.h"
+#include "validator.h"
+
+namespace levelgen {
+namespace {
+
+struct Loaded {
+    LevelData data;
+    Surface left{1, 1, false};
+    LevelCheck check;
+    std::string error;
+};
+
+std::string size(const Rect& r) { return std::to_string(r.w) + "x" + std::to_string(r.h); }
+
+void printTable(const std::vector<std::string>& sets, const std::map<std::string, std::vector<Loaded*>>& bySet) {
+    std::printf("%-16s %6s %16s %16s %16s %8s\n", "set", "levels", "smallest region", "median region",
+                "min changed px", "outside");
+    for (const std::string& set : sets) {
+        auto it = bySet.find(set);
+        if (it == bySet.end()) continue;
+        std::vector<Rect> rects;
+        int minChanged = -1;
+        long outside = 0;
+        for (const Loaded* l : it->second) {
+            outside += l->check.changedOutside;
+            for (const RegionCheck& rc : l->check.regions) {
+                rects.push_back(rc.region.rect);
+                if (minChanged < 0 || rc.stats.changed < minChanged) minChanged = rc.stats.changed;
+            }
+        }
+        std::sort(rects.begin(), rects.end(), [](const Rect& a, const Rect& b) { return a.area() < b.area(); });
+        std::string smallest = rects.empty() ? "-" : size(rects.front());
+        std::string median = rects.empty() ? "-" : size(rects[rects.size() / 2]);
+        std::printf("%-16s %6zu %16s %16s %16d %8ld\n", set.c_str(), it->second.size(), smallest.c_str(),
+                    median.c_str(), minChanged, outside);
+    }
+}
+
+}  // namespace
+
+int runCheck(const std::string& out, unsigned threads) {
+    namespace fs = std::filesystem;
+    if (!fs::is_directory(out + "/levels")) {
+        std::fprintf(stderr, "levelgen check: %s/levels: no such folder (run levelgen generate first)\n", out.c_str());
+        return 1;
+    }
+    // Every set the tool makes must be complete, and any other set found is checked too.
+    std::vector<std::string> sets = allSets();
+    for (const auto& entry : fs::directory_iterator(out + "/levels"))
+        if (entry.is_directory() && std::find(sets.begin(), sets.end(), entry.path().filename().string()) == sets.end())
+            sets.push_back(entry.path().filename().string());
+    std::sort(sets.begin() + static_cast<long>(allSets().size()), sets.end());
+
+    std::vector<std::unique_ptr<Loaded>> levels;
+    std::vector<std::function<void()>> jobs;
+    std::vector<std::string> missing;
+    for (const std::string& set : sets) {
+        bool known = std::find(allSets().begin(), allSets().end(), set) != allSets().end();
+        int count = known ? kLevelsPerSet : 0;
+        if (!known)
+            for (const auto& entry : fs::directory_iterator(out + "/levels/" + set))
+                if (entry.is_directory()) count = std::max(count, std::atoi(entry.path().filename().c_str()));
+        for (int n = 1; n <= count; ++n) {
+            std::string dir = out + "/levels/" + set + "/" + std::to_string(n);
+            if (!fs::is_directory(dir)) {
+                missing.push_back(set + "/" + std::to_string(n) + ": missing level folder " + dir);
+                continue;
+            }
+            levels.push_back(std::make_unique<Loaded>());
+            Loaded* l = levels.back().get();
+            l->data.set = set;
+            l->data.level = n;
+            jobs.push_back([l, dir, set, n] {
+                std::string label = set + "/" + std::to_string(n);
+                try {
+                    l->data = readLevelJson(dir + "/level.json");
+                    l->left = Surface::readPng(dir + "/left.png");
+                    Surface right = Surface::readPng(dir + "/right.png");
+                    l->check = checkLevel(l->data, l->left, right, label);
+                } catch (const Error& e) {
+                    l->error = label + ": " + e.what();
+                }
+            });
+        }
+    }
+    runParallel(jobs, threads ? threads : defaultThreads());
+
+    std::map<std::string, std::vector<Loaded*>> bySet;
+    std::vector<std::string> failures = missing;
+    for (auto& l : levels) {
+        if (!l->error.empty()) failures.push_back(l->error);
+        else bySet[l->data.set].push_back(l.get());
+        for (const std::string& f : l->check.failures) failures.push_back(f);
+    }
+    printTable(sets, bySet);
+
+    fs::create_directories(out + "/check");
+    for (const auto& [set, list] : bySet) {
+        std::vector<SheetEntry> entries;
+        for (Loaded* l : list) entries.push_back({l->data, &l->left});
+        writeContactSheet(out + "/check/contact_" + set + ".png", set, entries);
+    }
+    for (const std::string& f : failures) std::fprintf(stderr, "levelgen check: %s\n", f.c_str());
+    if (!failures.empty()) {
+        std::fprintf(stderr, "levelgen check: %zu problems\n", failures.size());
+        return 1;
+    }
+    std::printf("levelgen check: %zu levels pass\n", levels.size());
+    return 0;
+}
+
+int runImport(const ImportOptions&) { return 0; }
+
+}  // namespace levelgen

@@ -1,0 +1,194 @@
+#include "composition.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace levelgen {
+namespace {
+
+struct Box {
+    double x0, y0, x1, y1;
+};
+
+Box roughBox(const Item& it) {
+    double halfW = it.height * it.kind->aspect / 2;
+    return {it.x - halfW, it.y - it.height, it.x + halfW, it.y};
+}
+
+double overlapShare(const Box& a, const Box& b) {
+    double w = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
+    double h = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+    if (w <= 0 || h <= 0) return 0;
+    double smaller = std::min((a.x1 - a.x0) * (a.y1 - a.y0), (b.x1 - b.x0) * (b.y1 - b.y0));
+    return smaller > 0 ? w * h / smaller : 0;
+}
+
+int drawLayer(const Item& it) {
+    if (it.landmark) return 0;
+    return it.kind->place == Place::Sky ? 1 : 2;
+}
+
+// Further back means smaller: 0.55 at the horizon, 1 at the bottom edge.
+double depthScale(const Backdrop& b, double y) {
+    double t = std::clamp((y - b.horizon) / (b.height - b.horizon), 0.0, 1.0);
+    return 0.55 + 0.45 * t;
+}
+
+Look chooseLook(const Theme& theme, const PropKind& kind, Rng& rng) {
+    Look look;
+    const auto& mains = kind.mains.empty() ? theme.mains : kind.mains;
+    look.main = hueShift(rng.pick(mains), rng.range(-8, 8));
+    look.accent = rng.pick(theme.accents);
+    look.extra = rng.pick(theme.mains);
+    look.variant = rng.between(0, kind.variants - 1);
+    look.part = true;
+    return look;
+}
+
+std::vector<Shelf> shelvesInPixels(const Scene& scene) {
+    std::vector<Shelf> out;
+    for (const Item& it : scene.items) {
+        if (!it.landmark) continue;
+        for (const Shelf& s : it.kind->shelves) {
+            double x0 = it.x + s.x0 * it.height, x1 = it.x + s.x1 * it.height;
+            if (it.flipped) {
+                x0 = it.x - s.x1 * it.height;
+                x1 = it.x - s.x0 * it.height;
+            }
+            out.push_back({x0, x1, it.y + s.y * it.height});
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+double levelProgress(int level) { return std::clamp((level - 1) / 23.0, 0.0, 1.0); }
+
+void sortForDrawing(std::vector<Item>& items) {
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        int la = drawLayer(a), lb = drawLayer(b);
+        if (la != lb) return la < lb;
+        if (la == 0) return false;
+        return a.y < b.y;
+    });
+}
+
+bool placeProp(const Scene& scene, const PropKind& kind, double sizeFactor, Rng& rng, Item& out) {
+    const Backdrop& b = scene.backdrop;
+    const Theme& theme = *scene.theme;
+    std::vector<Shelf> shelves = kind.place == Place::Surface ? shelvesInPixels(scene) : std::vector<Shelf>{};
+    if (kind.place == Place::Surface && shelves.empty()) return false;
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        Item it;
+        it.kind = &kind;
+        it.look = chooseLook(theme, kind, rng);
+        it.flipped = kind.mirrorShows && rng.chance(0.5);
+        double h = rng.range(kind.minHeight, kind.maxHeight) * sizeFactor;
+        switch (kind.place) {
+        case Place::Ground: {
+            it.y = rng.range(b.horizon + 30, b.height - 12);
+            it.height = h * depthScale(b, it.y);
+            it.ground = true;
+            break;
+        }
+        case Place::Sky: {
+            it.height = h;
+            it.y = rng.range(h + 14, std::max(h + 16, b.horizon - 20));
+            it.ground = false;
+            break;
+        }
+        case Place::Surface: {
+            const Shelf& s = rng.pick(shelves);
+            it.height = h;
+            it.y = s.y;
+            it.ground = true;
+            double half = h * kind.aspect / 2;
+            if (s.x1 - s.x0 < 2 * half) continue;
+            it.x = rng.range(s.x0 + half, s.x1 - half);
+            break;
+        }
+        }
+        if (kind.place != Place::Surface) {
+            double half = it.height * kind.aspect / 2;
+            it.x = rng.range(half + 6, b.width - half - 6);
+        }
+        if (it.y - it.height < 4 || it.y > b.height) continue;
+        Box mine = roughBox(it);
+        bool crowded = false;
+        for (const Item& other : scene.items) {
+            // Sky props keep clear of the landmarks; ground props may stand before them.
+            double limit = other.landmark ? (kind.place == Place::Sky ? 0.02 : 2.0) : 0.18;
+            if (overlapShare(mine, roughBox(other)) > limit) {
+                crowded = true;
+                break;
+            }
+        }
+        if (crowded) continue;
+        out = it;
+        return true;
+    }
+    return false;
+}
+
+Scene composeLevel(const Theme& theme, int level, Rng& rng, int width, int height) {
+    const double t = levelProgress(level);
+    Scene scene;
+    scene.theme = &theme;
+    Backdrop& b = scene.backdrop;
+    b.width = width;
+    b.height = height;
+    b.horizon = std::round(b.height * rng.range(theme.horizonMin, theme.horizonMax));
+    b.mood = rng.pick(theme.moods);
+    double drift = rng.range(-14, 14);
+    for (Rgb* c : {&b.mood.skyTop, &b.mood.skyLow, &b.mood.groundTop, &b.mood.groundLow})
+        *c = hueShift(*c, drift);
+    b.accent = rng.pick(theme.accents);
+    b.variant = rng.between(0, theme.backdropVariants - 1);
+    b.seed = rng.next();
+
+    // Landmarks stand on the horizon, spread across the width in their own slots.
+    int landmarks = rng.between(theme.minLandmarks, theme.maxLandmarks);
+    std::vector<const PropKind*> kinds;
+    for (const PropKind& k : theme.landmarks) kinds.push_back(&k);
+    rng.shuffle(kinds);
+    landmarks = std::min<int>(landmarks, static_cast<int>(kinds.size()));
+    int id = 0;
+    for (int i = 0; i < landmarks; ++i) {
+        const PropKind& k = *kinds[static_cast<std::size_t>(i)];
+        Item it;
+        it.kind = &k;
+        it.landmark = true;
+        it.look = chooseLook(theme, k, rng);
+        it.y = b.horizon + rng.range(10, 40);
+        // Tall landmarks keep their tips (flags, roofs) inside the picture.
+        it.height = std::min(rng.range(k.minHeight, k.maxHeight), (it.y - 12) / 1.2);
+        double slot = b.width / static_cast<double>(landmarks);
+        double half = it.height * k.aspect / 2;
+        double lo = slot * i + half * 0.9, hi = slot * (i + 1) - half * 0.9;
+        it.x = lo < hi ? rng.range(lo, hi) : slot * (i + 0.5);
+        it.flipped = k.mirrorShows && rng.chance(0.5);
+        it.ground = true;
+        it.id = id++;
+        scene.items.push_back(it);
+    }
+
+    // Props: denser and smaller as the chapter goes on.
+    const double sizeFactor = 1.0 - 0.3 * t;
+    const int count = 24 + static_cast<int>(std::lround(14 * t)) + rng.between(0, 4);
+    int failures = 0;
+    while (static_cast<int>(scene.items.size()) - landmarks < count && failures < 200) {
+        const PropKind& k = theme.props[static_cast<std::size_t>(rng.between(0, static_cast<int>(theme.props.size()) - 1))];
+        Item it;
+        if (!placeProp(scene, k, sizeFactor, rng, it)) {
+            ++failures;
+            continue;
+        }
+        it.id = id++;
+        scene.items.push_back(it);
+    }
+    sortForDrawing(scene.items);
+    return scene;
+}
+
+}  // namespace levelgen

@@ -1,0 +1,22 @@
+#pragma once
+// Composes a level's left picture from its chapter's theme: mood and horizon, landmarks,
+// and a scatter of props that grows denser and smaller in later levels.
+#include "rng.h"
+#include "scene.h"
+
+namespace levelgen {
+
+// 0 for a chapter's first level, 1 for its last.
+double levelProgress(int level);
+
+// The picture is 1024 x 1027 for levels; menus ask for other sizes.
+Scene composeLevel(const Theme& theme, int level, Rng& rng, int width = 1024, int height = 1027);
+
+// A new prop of the theme placed where it fits the scene (for composition and for "added"
+// differences); ground props get their depth scale. Returns false when no place was found.
+bool placeProp(const Scene& scene, const PropKind& kind, double sizeFactor, Rng& rng, Item& out);
+
+// Recomputes the drawing order: landmarks, then sky props, then the rest by depth.
+void sortForDrawing(std::vector<Item>& items);
+
+}  // namespace levelgen

@@ -1,0 +1,276 @@
+#include "differences.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "composition.h"
+#include "error.h"
+#include "pixel_change.h"
+#include "validator.h"
+
+namespace levelgen {
+namespace {
+
+enum class Kind { Removed, Added, Recolour, Resize, Moved, Mirrored, Part };
+constexpr std::array<const char*, 7> kKindNames = {"removed", "added", "recolour", "resize",
+                                                   "moved", "mirrored", "part"};
+
+// The generator asks for more than the validator's minimum, so every region passes with room.
+constexpr int kSafeChanged = ValidatorLimits::kMinChangedPixels * 2;
+constexpr int kSafeLuma = ValidatorLimits::kMinLumaPixels * 2;
+constexpr int kRegionSide = 96;   // a little above the minimum tap size
+constexpr int kReserveMargin = 12;
+constexpr int kRegionMargin = 8;
+
+struct Change {
+    Kind kind;
+    int targetId = -1;            // the changed item, -1 for an added one
+    std::optional<Item> replacement;  // the item in the right picture; none when removed
+    Rect window;                  // every pixel the change can touch
+    Rect reserved;                // the tap area it may use, kept apart from the others
+};
+
+// Grows r to at least minW x minH around its centre, then shifts it inside bounds.
+Rect fitInside(Rect r, int minW, int minH, const Rect& bounds) {
+    if (r.w < minW) {
+        r.x -= (minW - r.w) / 2;
+        r.w = minW;
+    }
+    if (r.h < minH) {
+        r.y -= (minH - r.h) / 2;
+        r.h = minH;
+    }
+    r.x = std::clamp(r.x, bounds.x, std::max(bounds.x, bounds.right() - r.w));
+    r.y = std::clamp(r.y, bounds.y, std::max(bounds.y, bounds.bottom() - r.h));
+    return r.clipped(bounds);
+}
+
+std::vector<Kind> planKinds(double t, Rng& rng) {
+    // One of each kind first, so every level mixes them; the rest by weight, with later
+    // levels leaning on the subtler kinds.
+    std::vector<Kind> plan = {Kind::Removed, Kind::Added, Kind::Recolour, Kind::Resize,
+                              Kind::Moved, Kind::Mirrored, Kind::Part};
+    const std::array<double, 7> early = {3, 2, 2, 2, 1.5, 1, 2};
+    const std::array<double, 7> late = {1.5, 1, 3, 2, 2, 1.5, 3};
+    while (static_cast<int>(plan.size()) < kDifferencesPerLevel) {
+        double total = 0;
+        std::array<double, 7> w{};
+        for (std::size_t i = 0; i < w.size(); ++i) total += w[i] = early[i] + (late[i] - early[i]) * t;
+        double pick = rng.uniform() * total;
+        std::size_t i = 0;
+        while (i + 1 < w.size() && pick >= w[i]) pick -= w[i++];
+        plan.push_back(static_cast<Kind>(i));
+    }
+    rng.shuffle(plan);
+    return plan;
+}
+
+Rgb recoloured(Rgb c, double t, Rng& rng) {
+    double shift = (0.34 - 0.16 * t) * rng.range(0.9, 1.15);
+    double l = lightness(c);
+    double target = l + (l > 0.55 ? -shift : l < 0.35 ? shift : rng.sign() * shift);
+    target = std::clamp(target, 0.12, 0.9);
+    Rgb out = withLightness(hueShift(c, rng.sign() * rng.range(40, 140)), target);
+    // Make sure brightness itself moved, not only the hue.
+    if (std::abs(luma(out) - luma(c)) < 0.12) out = withLightness(out, luma(c) > 0.5 ? target - 0.15 : target + 0.15);
+    return out;
+}
+
+class Maker {
+public:
+    Maker(const Scene& left, int level, Rng& rng)
+        : left_(left), rng_(rng), t_(levelProgress(level)),
+          picture_{0, 0, left.backdrop.width, left.backdrop.height} {}
+
+    std::optional<Change> propose(Kind kind, const std::vector<Change>& taken) {
+        for (int attempt = 0; attempt < 30; ++attempt) {
+            std::optional<Change> c = kind == Kind::Added ? proposeAdded() : proposeOn(kind, taken);
+            if (!c) continue;
+            if (!reserve(*c, taken)) continue;
+            return c;
+        }
+        return std::nullopt;
+    }
+
+    Scene apply(const std::vector<Change>& changes) const {
+        Scene right = left_;
+        for (const Change& c : changes) {
+            if (c.targetId < 0) {
+                right.items.push_back(*c.replacement);
+                continue;
+            }
+            auto it = std::find_if(right.items.begin(), right.items.end(),
+                                   [&](const Item& i) { return i.id == c.targetId; });
+            if (c.replacement) *it = *c.replacement;
+            else right.items.erase(it);
+        }
+        sortForDrawing(right.items);
+        return right;
+    }
+
+private:
+    const Item* randomTarget(const std::vector<Change>& taken) {
+        std::vector<const Item*> free;
+        for (const Item& it : left_.items) {
+            if (it.landmark) continue;
+            bool used = std::any_of(taken.begin(), taken.end(), [&](const Change& c) { return c.targetId == it.id; });
+            if (!used) free.push_back(&it);
+        }
+        if (free.empty()) return nullptr;
+        return rng_.pick(free);
+    }
+
+    std::optional<Change> proposeOn(Kind kind, const std::vector<Change>& taken) {
+        const Item* target = randomTarget(taken);
+        if (!target) return std::nullopt;
+        Change c{kind, target->id, *target, {}, {}};
+        Item& n = *c.replacement;
+        switch (kind) {
+        case Kind::Removed:
+            c.replacement.reset();
+            break;
+        case Kind::Recolour:
+            n.look.main = recoloured(n.look.main, t_, rng_);
+            break;
+        case Kind::Resize: {
+            double f = 1 + (0.42 - 0.2 * t_) * rng_.range(0.9, 1.15);
+            n.height *= rng_.chance(0.55) ? f : 1 / f;
+            break;
+        }
+        case Kind::Moved: {
+            double w = n.height * n.kind->aspect;
+            double d = std::max(16.0, (0.75 - 0.4 * t_) * std::max(w, n.height * 0.6));
+            n.x += rng_.sign() * d;
+            if (n.kind->place == Place::Sky && rng_.chance(0.4)) n.y += rng_.sign() * d * 0.6;
+            if (n.kind->place == Place::Ground && rng_.chance(0.3)) n.tilt = rng_.sign() * 0.25;
+            break;
+        }
+        case Kind::Mirrored:
+            if (!n.kind->mirrorShows) return std::nullopt;
+            n.flipped = !n.flipped;
+            break;
+        case Kind::Part:
+            if (!n.kind->hasPart) return std::nullopt;
+            n.look.part = !n.look.part;
+            break;
+        case Kind::Added:
+            return std::nullopt;
+        }
+        c.window = inkBounds(*target);
+        if (c.replacement) c.window = c.window.united(inkBounds(*c.replacement));
+        return c;
+    }
+
+    std::optional<Change> proposeAdded() {
+        const auto& props = left_.theme->props;
+        const PropKind& kind = props[static_cast<std::size_t>(rng_.between(0, static_cast<int>(props.size()) - 1))];
+        Item it;
+        if (!placeProp(left_, kind, 1.0 - 0.3 * t_, rng_, it)) return std::nullopt;
+        it.id = 100000 + nextAdded_++;
+        Change c{Kind::Added, -1, it, inkBounds(it), {}};
+        return c;
+    }
+
+    bool reserve(Change& c, const std::vector<Change>& taken) const {
+        Rect w = c.window.clipped(picture_);
+        const int maxSide = static_cast<int>(300 - 80 * t_);
+        if (w.empty() || w.w > maxSide || w.h > maxSide) return false;
+        // Changes cut off by the picture's edge are hard to see and to tap.
+        if (w.area() * 10 < c.window.area() * 7) return false;
+        c.window = w;
+        c.reserved = fitInside(w.grown(kReserveMargin), kRegionSide + 4, kRegionSide + 4, picture_);
+        for (const Change& o : taken)
+            if (o.reserved.grown(3).overlaps(c.reserved)) return false;
+        return true;
+    }
+
+    const Scene& left_;
+    Rng& rng_;
+    double t_;
+    Rect picture_;
+    int nextAdded_ = 0;
+};
+
+}  // namespace
+
+MadePair makeDifferences(const Scene& leftScene, int level, Rng& rng, const std::string& label) {
+    Maker maker(leftScene, level, rng);
+    const double t = levelProgress(level);
+    std::vector<Kind> plan = planKinds(t, rng);
+    std::vector<Change> changes;
+    const std::array<Kind, 7> fallbacks = {Kind::Removed, Kind::Recolour, Kind::Resize, Kind::Added,
+                                           Kind::Moved, Kind::Part, Kind::Mirrored};
+
+    auto addOne = [&](Kind wanted) {
+        if (auto c = maker.propose(wanted, changes)) {
+            changes.push_back(*c);
+            return true;
+        }
+        for (Kind k : fallbacks)
+            if (auto c = maker.propose(k, changes)) {
+                changes.push_back(*c);
+                return true;
+            }
+        return false;
+    };
+    for (Kind k : plan)
+        if (!addOne(k)) throw Error(label + ": no room for difference " + std::to_string(changes.size() + 1));
+
+    MadePair pair{renderScene(leftScene), Surface(1, 1, false), {}};
+    const Rect whole{0, 0, pair.left.width(), pair.left.height()};
+    for (int round = 0;; ++round) {
+        pair.right = renderScene(maker.apply(changes));
+        std::vector<std::size_t> weak;
+        for (std::size_t i = 0; i < changes.size(); ++i) {
+            ChangeStats s = measureChange(pair.left, pair.right, changes[i].window);
+            if (s.changed < kSafeChanged || s.lumaVisible < kSafeLuma) weak.push_back(i);
+        }
+        if (weak.empty()) break;
+        if (round == 6) throw Error(label + ": " + std::to_string(weak.size()) + " differences stay too hidden");
+        // Replace the weak ones, keeping their targets out of reach of new proposals.
+        std::vector<Change> kept;
+        for (std::size_t i = 0; i < changes.size(); ++i)
+            if (std::find(weak.begin(), weak.end(), i) == weak.end()) kept.push_back(changes[i]);
+        std::vector<Change> retired;
+        for (std::size_t i : weak) retired.push_back(changes[i]);
+        changes = kept;
+        for (std::size_t i = 0; i < weak.size(); ++i) {
+            std::vector<Change> blocked = changes;
+            for (Change r : retired) {
+                r.reserved = {};  // its spot is free again, its target is not
+                blocked.push_back(r);
+            }
+            bool found = false;
+            for (Kind k : fallbacks)
+                if (auto c = maker.propose(k, blocked)) {
+                    changes.push_back(*c);
+                    found = true;
+                    break;
+                }
+            if (!found) throw Error(label + ": no room to replace a hidden difference");
+        }
+    }
+
+    // Regions in reading order, each the tight box of its changed pixels, padded to the tap
+    // size inside the area it reserved.
+    std::sort(changes.begin(), changes.end(), [](const Change& a, const Change& b) {
+        int ra = a.reserved.y / 200, rb = b.reserved.y / 200;
+        return ra != rb ? ra < rb : a.reserved.x < b.reserved.x;
+    });
+    long inside = 0;
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        ChangeStats s = measureChange(pair.left, pair.right, changes[i].window);
+        inside += s.changed;
+        Rect r = fitInside(s.bounds.grown(kRegionMargin).clipped(changes[i].reserved), kRegionSide,
+                           kRegionSide, changes[i].reserved);
+        pair.regions.push_back({regionName(static_cast<int>(i)), r, kKindNames[static_cast<std::size_t>(changes[i].kind)]});
+    }
+    long all = measureChange(pair.left, pair.right, whole).changed;
+    if (all != inside)
+        throw Error(label + ": " + std::to_string(all - inside) + " changed pixels fall outside the differences");
+    return pair;
+}
+
+}  // namespace levelgen

@@ -1,0 +1,125 @@
+#include "level_files.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "error.h"
+#include "png_writer.h"
+#include "shapes.h"
+
+namespace levelgen {
+namespace {
+
+using nlohmann::json;
+
+// World values with four decimals keep the files short and stable.
+double round4(double v) { return std::round(v * 10000.0) / 10000.0; }
+
+void writeText(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::trunc);
+    out << text << '\n';
+    if (!out) throw Error(path + ": cannot write file");
+}
+
+json diffObjects(const LevelData& level) {
+    WorldMapping map{level.width, level.height};
+    json objects = json::array();
+    for (const Region& r : level.regions) {
+        double cx = r.rect.x + r.rect.w / 2.0, cy = r.rect.y + r.rect.h / 2.0;
+        objects.push_back({
+            {"name", r.name},
+            {"position", {round4(map.x(cx)), round4(map.y(cy)), 0}},
+            {"components",
+             {{{"type", "BoxCollider2D"}, {"size", {round4(map.w(r.rect.w)), round4(map.h(r.rect.h))}}},
+              {{"type", "ObjectHit"}}}},
+        });
+    }
+    return {{"objects", objects}};
+}
+
+json levelJson(const LevelData& level) {
+    json regions = json::array();
+    for (const Region& r : level.regions)
+        regions.push_back({{"name", r.name}, {"x", r.rect.x}, {"y", r.rect.y}, {"w", r.rect.w},
+                           {"h", r.rect.h}, {"kind", r.kind}});
+    return {{"set", level.set}, {"level", level.level}, {"width", level.width},
+            {"height", level.height}, {"regions", regions}};
+}
+
+const json& need(const json& j, const char* key, const std::string& where) {
+    if (!j.is_object() || !j.contains(key)) throw Error(where + ": missing key \"" + key + "\"");
+    return j.at(key);
+}
+
+int needInt(const json& j, const char* key, const std::string& where) {
+    const json& v = need(j, key, where);
+    if (!v.is_number_integer()) throw Error(where + ": key \"" + key + "\" must be an integer");
+    return v.get<int>();
+}
+
+}  // namespace
+
+std::string regionName(int index) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "Diff%02d", index + 1);
+    return buf;
+}
+
+Surface makeThumbnail(const Surface& picture) {
+    const int w = 256;
+    const int h = static_cast<int>(std::lround(256.0 * picture.height() / picture.width()));
+    Surface thumb(w, h, true);
+    Context cr(thumb);
+    roundedRect(cr, 0, 0, w, h, 18);
+    cairo_clip(cr);
+    cairo_scale(cr, static_cast<double>(w) / picture.width(), static_cast<double>(h) / picture.height());
+    cairo_set_source_surface(cr, picture.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    return thumb;
+}
+
+void writeLevelFiles(const std::string& dir, const LevelData& level, const Surface& left, const Surface& right) {
+    writePng(left, dir + "/left.png");
+    writePng(right, dir + "/right.png");
+    writePng(makeThumbnail(left), dir + "/thumb.png");
+    writeText(dir + "/diffs.json", diffObjects(level).dump(1));
+    writeText(dir + "/level.json", levelJson(level).dump(1));
+}
+
+LevelData readLevelJson(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw Error(path + ": cannot open file");
+    json j;
+    try {
+        j = json::parse(in);
+    } catch (const json::parse_error& e) {
+        throw Error(path + ": not valid JSON (" + e.what() + ")");
+    }
+    LevelData level;
+    const json& set = need(j, "set", path);
+    if (!set.is_string()) throw Error(path + ": key \"set\" must be a string");
+    level.set = set.get<std::string>();
+    level.level = needInt(j, "level", path);
+    level.width = needInt(j, "width", path);
+    level.height = needInt(j, "height", path);
+    const json& regions = need(j, "regions", path);
+    if (!regions.is_array()) throw Error(path + ": key \"regions\" must be a list");
+    for (std::size_t i = 0; i < regions.size(); ++i) {
+        std::string where = path + ": regions[" + std::to_string(i) + "]";
+        const json& r = regions[i];
+        Region region;
+        const json& name = need(r, "name", where);
+        if (!name.is_string()) throw Error(where + ": key \"name\" must be a string");
+        region.name = name.get<std::string>();
+        region.rect = {needInt(r, "x", where), needInt(r, "y", where), needInt(r, "w", where),
+                       needInt(r, "h", where)};
+        if (r.contains("kind") && r["kind"].is_string()) region.kind = r["kind"].get<std::string>();
+        level.regions.push_back(region);
+    }
+    return level;
+}
+
+}  // namespace levelgen

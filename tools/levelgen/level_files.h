@@ -1,0 +1,36 @@
+#pragma once
+// One level's files: the picture pair, its thumbnail, the difference objects for the level
+// scene (diffs.json, world units) and the regions for the validator (level.json, pixels).
+#include <string>
+#include <vector>
+
+#include "geometry.h"
+#include "surface.h"
+
+namespace levelgen {
+
+struct Region {
+    std::string name;  // "Diff01" .. "Diff15"
+    Rect rect;
+    std::string kind;  // removed, added, recolour, resize, moved, mirrored, part, imported
+};
+
+struct LevelData {
+    std::string set;
+    int level = 0;
+    int width = 0, height = 0;
+    std::vector<Region> regions;
+};
+
+std::string regionName(int index);  // 0 -> "Diff01"
+
+// Writes left.png, right.png, thumb.png, diffs.json and level.json into dir (which must exist).
+void writeLevelFiles(const std::string& dir, const LevelData& level, const Surface& left, const Surface& right);
+
+// The thumbnail of a picture: 256 wide, the picture's shape, rounded corners.
+Surface makeThumbnail(const Surface& picture);
+
+// Reads level.json; errors name the file and the key.
+LevelData readLevelJson(const std::string& path);
+
+}  // namespace levelgen

@@ -1,0 +1,37 @@
+#pragma once
+// A composed picture: a backdrop and an ordered list of placed objects. The right picture
+// is the left one's scene with the differences applied.
+#include <vector>
+
+#include "geometry.h"
+#include "surface.h"
+#include "theme.h"
+
+namespace levelgen {
+
+struct Item {
+    const PropKind* kind = nullptr;
+    double x = 0, y = 0;  // base centre in px
+    double height = 100;  // px
+    Look look;
+    bool flipped = false;
+    double tilt = 0;      // radians
+    bool landmark = false;
+    bool ground = true;   // gets a contact shadow
+    int id = 0;           // stable identity across the pair
+};
+
+struct Scene {
+    const Theme* theme = nullptr;
+    Backdrop backdrop;
+    std::vector<Item> items;  // in drawing order
+};
+
+// Paints one item onto cr.
+void paintItem(cairo_t* cr, const Item& item);
+// The pixels an item can touch (its ink, contact shadow included), rounded outwards.
+Rect inkBounds(const Item& item);
+// Paints the whole scene onto a new opaque picture.
+Surface renderScene(const Scene& scene);
+
+}  // namespace levelgen

@@ -1,0 +1,79 @@
+#pragma once
+// What a chapter's pictures are made of: its backdrop painter and moods, its big landmark
+// objects and the props that are scattered around them (the candidates for differences).
+//
+// A painter draws one object in its own units: the object's base sits at (0, 0), its top
+// at about y = -1, and it spans about x = -aspect/2 .. aspect/2.
+#include <cairo.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "color.h"
+
+namespace levelgen {
+
+struct Look {
+    Rgb main, accent, extra;
+    bool part = true;  // the object's optional part (a flag, a flame, a face) is there
+    int variant = 0;   // a shape variation fixed when the object is placed
+};
+
+using PaintFn = void (*)(cairo_t*, const Look&);
+
+enum class Place {
+    Ground,   // stands on the ground or floor below the horizon, smaller further back
+    Sky,      // floats above the horizon (sky, or the wall of a room)
+    Surface,  // sits on a landmark's shelf or table top
+};
+
+struct Shelf {
+    double x0, x1, y;  // in the landmark's units
+};
+
+struct PropKind {
+    const char* name;
+    PaintFn paint;
+    double aspect;           // width / height
+    double minHeight, maxHeight;  // px at the front of the scene
+    Place place;
+    bool mirrorShows = true; // not mirror-symmetric, so a mirrored copy is visible
+    bool hasPart = false;    // Look::part changes something
+    std::vector<Rgb> mains = {};    // colours to choose from; the theme's when empty
+    std::vector<Shelf> shelves = {};  // for landmarks: where small props can sit
+    int variants = 1;
+    bool shadow = true;      // gets a contact shadow on the ground
+};
+
+struct Mood {
+    Rgb skyTop, skyLow, groundTop, groundLow;
+    bool night = false;
+};
+
+struct Backdrop {
+    int width = 1024, height = 1027;
+    double horizon = 560;  // y of the horizon (or of the wall's foot) in px
+    Mood mood;
+    Rgb accent;
+    int variant = 0;
+    std::uint64_t seed = 0;  // for the backdrop's own scattered detail
+};
+
+using BackdropFn = void (*)(cairo_t*, const Backdrop&);
+
+struct Theme {
+    std::string id;
+    BackdropFn backdrop;
+    std::vector<Mood> moods;
+    std::vector<Rgb> mains, accents;
+    std::vector<PropKind> landmarks, props;
+    int minLandmarks = 1, maxLandmarks = 2;
+    double horizonMin = 0.48, horizonMax = 0.6;  // fraction of the height
+    int backdropVariants = 3;
+};
+
+const Theme& themeFor(const std::string& set);
+const std::vector<std::string>& allSets();  // the seven chapter ids, then "classic"
+
+}  // namespace levelgen

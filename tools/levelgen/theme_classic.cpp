@@ -1,0 +1,250 @@
+// Classic: a bright countryside of houses, barns and windmills, with trees, flowers,
+// fences, mailboxes, watering cans, benches, birds, butterflies and the sun.
+#include <cmath>
+
+#include "backdrop.h"
+#include "common_props.h"
+#include "shapes.h"
+#include "themes_all.h"
+
+namespace levelgen {
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+
+void backdrop(cairo_t* cr, const Backdrop& b) {
+    Rng rng(b.seed);
+    skyGradient(cr, b);
+    for (int i = 0; i < 5; ++i)
+        farCloud(cr, rng.range(0, b.width), rng.range(40, b.horizon * 0.55), rng.range(120, 220), 0.5);
+    hillBand(cr, b, rng, b.horizon - 30, 30, mix(b.mood.skyLow, b.mood.groundTop, 0.55), 2);
+    hillBand(cr, b, rng, b.horizon - 4, 16, mix(b.mood.groundTop, hex("#3a7a3a"), 0.2), 3);
+    // Field rows on the far hill.
+    for (int i = 0; i < 6; ++i) {
+        cairo_move_to(cr, b.width * (0.1 + i * 0.15), b.horizon - 12);
+        cairo_line_to(cr, b.width * (0.15 + i * 0.15), b.horizon + 2);
+    }
+    strokeLine(cr, darken(b.mood.groundTop, 0.2), 2, 0.5);
+    groundGradient(cr, b, b.horizon + 14);
+    if (b.variant == 1) {
+        // A river across the meadow.
+        double y = b.horizon + (b.height - b.horizon) * 0.25;
+        cairo_move_to(cr, 0, y);
+        cairo_curve_to(cr, b.width * 0.3, y + 40, b.width * 0.6, y - 30, b.width, y + 20);
+        cairo_line_to(cr, b.width, y + 60);
+        cairo_curve_to(cr, b.width * 0.6, y + 10, b.width * 0.3, y + 80, 0, y + 40);
+        cairo_close_path(cr);
+        paintShape(cr, hex("#6ac0e8"), {0.2, 0.1, 2});
+    }
+    groundSpeckles(cr, b, rng, darken(b.mood.groundTop, 0.3), 90);
+    vignette(cr, b, 0.12);
+}
+
+void paintHouse(cairo_t* cr, const Look& look) {
+    cairo_rectangle(cr, -0.4, -0.55, 0.8, 0.55);
+    dropShadow(cr, 4, 4, 0.2);
+    paintShape(cr, look.main, {0.25, 0.25, 2.2});
+    polygonPath(cr, {{-0.5, -0.53}, {0, -0.95}, {0.5, -0.53}});
+    paintShape(cr, look.accent, {0.3, 0.25, 2.2});
+    roundedRect(cr, -0.08, -0.3, 0.16, 0.3, 0.03);
+    paintShape(cr, hex("#8a5a3b"));
+    for (double x : {-0.26, 0.26}) {
+        cairo_rectangle(cr, x - 0.08, -0.42, 0.16, 0.15);
+        paintShape(cr, hex("#bfe6ff"), {0.3, 0.1, 1.6});
+        cairo_move_to(cr, x, -0.42);
+        cairo_line_to(cr, x, -0.27);
+        strokeLine(cr, hex("#ffffff"), 2);
+    }
+    circlePath(cr, 0, -0.7, 0.06);
+    paintShape(cr, hex("#bfe6ff"), {0.3, 0.1, 1.6});
+}
+
+void paintBarn(cairo_t* cr, const Look& look) {
+    polygonPath(cr, {{-0.5, 0}, {-0.5, -0.5}, {-0.3, -0.75}, {0.3, -0.75}, {0.5, -0.5}, {0.5, 0}});
+    dropShadow(cr, 4, 4, 0.2);
+    paintShape(cr, look.main, {0.25, 0.25, 2.2});
+    polygonPath(cr, {{-0.55, -0.48}, {-0.32, -0.8}, {0.32, -0.8}, {0.55, -0.48}, {0.5, -0.46}, {0.3, -0.74}, {-0.3, -0.74}, {-0.5, -0.46}});
+    paintShape(cr, hex("#f4f0e8"));
+    cairo_rectangle(cr, -0.18, -0.4, 0.36, 0.4);
+    paintShape(cr, hex("#f4f0e8"), {0.1, 0.2, 2});
+    cairo_move_to(cr, -0.18, -0.4);
+    cairo_line_to(cr, 0.18, 0);
+    cairo_move_to(cr, 0.18, -0.4);
+    cairo_line_to(cr, -0.18, 0);
+    strokeLine(cr, darken(look.main, 0.1), 3);
+    cairo_rectangle(cr, -0.08, -0.62, 0.16, 0.12);
+    paintShape(cr, hex("#3a2a22"));
+}
+
+void paintWindmill(cairo_t* cr, const Look& look) {
+    polygonPath(cr, {{-0.16, 0}, {-0.1, -0.7}, {0.1, -0.7}, {0.16, 0}});
+    paintShape(cr, look.main, {0.25, 0.25, 2.2, true});
+    polygonPath(cr, {{-0.13, -0.7}, {0, -0.82}, {0.13, -0.7}});
+    paintShape(cr, look.accent);
+    roundedRect(cr, -0.05, -0.16, 0.1, 0.16, 0.04);
+    paintShape(cr, hex("#6a4a3a"));
+    for (int i = 0; i < 4; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, 0, -0.72);
+        cairo_rotate(cr, 0.35 + i * kPi / 2);
+        cairo_rectangle(cr, 0.03, -0.045, 0.42, 0.09);
+        paintShape(cr, hex("#f4f0e8"), {0.1, 0.2, 1.6});
+        cairo_move_to(cr, 0.03, 0);
+        cairo_line_to(cr, 0.45, 0);
+        strokeLine(cr, hex("#8a6a4a"), 2);
+        cairo_restore(cr);
+    }
+    circlePath(cr, 0, -0.72, 0.04);
+    paintShape(cr, hex("#6a4a3a"));
+}
+
+void paintSun(cairo_t* cr, const Look& look) {
+    glow(cr, 0, -0.5, 0.6, look.main, 0.4);
+    if (look.part)
+        for (int i = 0; i < 10; ++i) {
+            double a = i * kPi / 5;
+            polygonPath(cr, {{0.32 * std::cos(a - 0.12), -0.5 + 0.32 * std::sin(a - 0.12)},
+                             {0.48 * std::cos(a), -0.5 + 0.48 * std::sin(a)},
+                             {0.32 * std::cos(a + 0.12), -0.5 + 0.32 * std::sin(a + 0.12)}});
+            paintShape(cr, look.main, {0.3, 0.1, 1.4});
+        }
+    circlePath(cr, 0, -0.5, 0.3);
+    paintShape(cr, look.main, {0.35, 0.15, 2});
+}
+
+void paintBird(cairo_t* cr, const Look& look) {
+    ellipsePath(cr, 0, -0.45, 0.32, 0.2);
+    paintShape(cr, look.main, {0.3, 0.25});
+    circlePath(cr, 0.28, -0.6, 0.14);
+    paintShape(cr, look.main);
+    polygonPath(cr, {{0.4, -0.62}, {0.55, -0.58}, {0.4, -0.54}});
+    paintShape(cr, hex("#f0a030"), {0.3, 0.2, 1.2});
+    circlePath(cr, 0.3, -0.63, 0.025);
+    fillFlat(cr, hex("#1a1a1a"));
+    polygonPath(cr, {{-0.28, -0.5}, {-0.5, -0.62}, {-0.46, -0.4}});
+    paintShape(cr, look.main);
+    if (look.part) {
+        cairo_move_to(cr, -0.1, -0.5);
+        cairo_curve_to(cr, -0.05, -0.85, 0.1, -0.8, 0.12, -0.5);
+        cairo_close_path(cr);
+        paintShape(cr, darken(look.main, 0.15), {0.2, 0.2, 1.5});
+    }
+}
+
+void paintFence(cairo_t* cr, const Look& look) {
+    cairo_rectangle(cr, -0.5, -0.6, 1.0, 0.1);
+    cairo_rectangle(cr, -0.5, -0.3, 1.0, 0.1);
+    paintShape(cr, look.main, {0.2, 0.2, 1.8});
+    for (int i = 0; i < 4; ++i) {
+        if (!look.part && i == 2) continue;
+        double x = -0.42 + i * 0.28;
+        polygonPath(cr, {{x - 0.06, 0}, {x - 0.06, -0.75}, {x, -0.85}, {x + 0.06, -0.75}, {x + 0.06, 0}});
+        paintShape(cr, look.main, {0.2, 0.2, 1.8});
+    }
+}
+
+void paintMailbox(cairo_t* cr, const Look& look) {
+    cairo_rectangle(cr, -0.04, -0.55, 0.08, 0.55);
+    paintShape(cr, hex("#8a5a3b"));
+    cairo_move_to(cr, -0.3, -0.5);
+    cairo_line_to(cr, -0.3, -0.75);
+    cairo_arc(cr, -0.15, -0.75, 0.15, kPi, 0);
+    cairo_line_to(cr, 0.3, -0.9);
+    cairo_line_to(cr, 0.3, -0.5);
+    cairo_close_path(cr);
+    paintShape(cr, look.main, {0.3, 0.25, 2});
+    if (look.part) {
+        cairo_move_to(cr, 0.2, -0.62);
+        cairo_line_to(cr, 0.2, -0.98);
+        strokeLine(cr, hex("#5a5a5a"), 2.5);
+        polygonPath(cr, {{0.2, -0.98}, {0.36, -0.98}, {0.36, -0.88}, {0.2, -0.88}});
+        paintShape(cr, hex("#e84a4a"), {0.3, 0.2, 1.4});
+    }
+}
+
+void paintWateringCan(cairo_t* cr, const Look& look) {
+    cairo_move_to(cr, 0.2, -0.35);
+    cairo_line_to(cr, 0.5, -0.65);
+    strokeLine(cr, outlineOf(look.main), 10);
+    cairo_move_to(cr, 0.2, -0.35);
+    cairo_line_to(cr, 0.5, -0.65);
+    strokeLine(cr, look.main, 6);
+    roundedRect(cr, -0.3, -0.55, 0.52, 0.55, 0.08);
+    paintShape(cr, look.main, {0.35, 0.25, 2});
+    cairo_arc(cr, -0.04, -0.55, 0.2, kPi, 2 * kPi);
+    strokeLine(cr, outlineOf(look.main), 4);
+    if (look.part)
+        for (Pt p : {Pt{0.55, -0.55}, Pt{0.6, -0.42}, Pt{0.52, -0.35}}) {
+            ellipsePath(cr, p.x, p.y, 0.025, 0.04);
+            fillFlat(cr, hex("#4aa8f0"));
+        }
+}
+
+void paintBench(cairo_t* cr, const Look& look) {
+    for (double x : {-0.4, 0.4}) {
+        cairo_rectangle(cr, x - 0.04, -0.35, 0.08, 0.35);
+        paintShape(cr, hex("#4a4a52"));
+    }
+    roundedRect(cr, -0.5, -0.4, 1.0, 0.08, 0.02);
+    paintShape(cr, look.main, {0.25, 0.2, 1.8});
+    roundedRect(cr, -0.5, -0.62, 1.0, 0.08, 0.02);
+    paintShape(cr, look.main, {0.25, 0.2, 1.8});
+    if (look.part) {
+        roundedRect(cr, -0.5, -0.76, 1.0, 0.08, 0.02);
+        paintShape(cr, look.main, {0.25, 0.2, 1.8});
+    }
+}
+
+void paintButterfly(cairo_t* cr, const Look& look) {
+    cairo_new_path(cr);
+    ellipsePath(cr, -0.22, -0.62, 0.22, 0.2);
+    ellipsePath(cr, 0.22, -0.62, 0.22, 0.2);
+    ellipsePath(cr, -0.16, -0.34, 0.15, 0.14);
+    ellipsePath(cr, 0.16, -0.34, 0.15, 0.14);
+    paintShape(cr, look.main, {0.3, 0.2, 1.8});
+    if (look.part)
+        for (double x : {-0.22, 0.22}) {
+            circlePath(cr, x, -0.64, 0.07);
+            fillFlat(cr, look.accent);
+        }
+    ellipsePath(cr, 0, -0.48, 0.04, 0.22);
+    paintShape(cr, hex("#3a2a22"));
+}
+
+}  // namespace
+
+Theme makeClassicTheme() {
+    Theme t;
+    t.id = "classic";
+    t.backdrop = backdrop;
+    t.moods = {
+        {hex("#5ab4f0"), hex("#dff3ff"), hex("#9ad86a"), hex("#5aa048"), false},
+        {hex("#7ac8f8"), hex("#fff4d8"), hex("#b8d870"), hex("#78a048"), false},
+        {hex("#f0a080"), hex("#ffe8c0"), hex("#a0c868"), hex("#6a9048"), false},
+    };
+    t.mains = {hex("#e84a4a"), hex("#3a8ae8"), hex("#ffb020"), hex("#4cc05a"), hex("#b04ad8"), hex("#f06ab0"), hex("#30b8b0")};
+    t.accents = {hex("#ffffff"), hex("#ffd24a"), hex("#e84a4a"), hex("#3a3a8a")};
+    t.backdropVariants = 2;
+    t.landmarks = {
+        {"house", paintHouse, 1.0, 230, 300, Place::Ground, false, false, {hex("#f0d8a8"), hex("#c8e0f0"), hex("#f0c0b0")}},
+        {"barn", paintBarn, 1.0, 230, 290, Place::Ground, false, false, {hex("#c8323a"), hex("#b84a2a")}},
+        {"windmill", paintWindmill, 0.9, 300, 380, Place::Ground, true, false, {hex("#e8e0d0"), hex("#d8c8b0")}},
+    };
+    t.minLandmarks = 2;
+    t.maxLandmarks = 3;
+    t.props = {
+        {"tree", paintRoundTree, 0.7, 130, 190, Place::Ground, false, true, {hex("#4caf50"), hex("#66bb6a"), hex("#8bc34a")}},
+        {"flower", paintFlower, 0.4, 45, 70, Place::Ground, true, true, {}, {}, 3},
+        {"bush", paintBush, 1.1, 50, 80, Place::Ground, true, true, {hex("#3f9f4a"), hex("#5cb85a")}},
+        {"cloud", paintCloud, 1.9, 50, 75, Place::Sky, true, true, {hex("#ffffff")}},
+        {"sun", paintSun, 1.0, 80, 110, Place::Sky, false, true, {hex("#ffd24a"), hex("#ffc02a")}},
+        {"bird", paintBird, 1.0, 35, 55, Place::Sky, true, true},
+        {"fence", paintFence, 1.0, 60, 85, Place::Ground, false, true, {hex("#f4f0e8"), hex("#c8a070")}},
+        {"mailbox", paintMailbox, 0.7, 70, 100, Place::Ground, true, true},
+        {"watering can", paintWateringCan, 1.1, 45, 65, Place::Ground, true, true},
+        {"bench", paintBench, 1.3, 55, 75, Place::Ground, false, true, {hex("#a0703d"), hex("#3a8a5a"), hex("#3a6ad8")}},
+        {"butterfly", paintButterfly, 0.9, 35, 55, Place::Sky, false, true},
+    };
+    return t;
+}
+
+}  // namespace levelgen

@@ -1,0 +1,343 @@
+// Magic kingdom: castles and wizard towers on green hills, banners, friendly dragons,
+// shields, crowns, potions and toadstools under day, dusk or moonlit skies.
+#include <cmath>
+
+#include "backdrop.h"
+#include "common_props.h"
+#include "shapes.h"
+#include "themes_all.h"
+
+namespace levelgen {
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+
+void backdrop(cairo_t* cr, const Backdrop& b) {
+    Rng rng(b.seed);
+    skyGradient(cr, b);
+    if (b.mood.night) starField(cr, b, rng, 90);
+    else
+        for (int i = 0; i < 4; ++i)
+            farCloud(cr, rng.range(0, b.width), rng.range(40, b.horizon * 0.5), rng.range(120, 220), 0.45);
+    Rgb far = mix(b.mood.skyLow, b.mood.groundTop, 0.45);
+    if (b.variant != 1) {
+        // Distant mountains with snowy tips.
+        double x = -60;
+        while (x < b.width + 60) {
+            double w = rng.range(140, 260), h = rng.range(90, 190);
+            polygonPath(cr, {{x, b.horizon}, {x + w / 2, b.horizon - h}, {x + w, b.horizon}});
+            fillFlat(cr, mix(far, b.mood.skyTop, 0.25));
+            polygonPath(cr, {{x + w / 2, b.horizon - h}, {x + w * 0.38, b.horizon - h * 0.78},
+                             {x + w * 0.5, b.horizon - h * 0.82}, {x + w * 0.62, b.horizon - h * 0.76}});
+            fillFlat(cr, {1, 1, 1}, 0.8);
+            x += w * rng.range(0.5, 0.8);
+        }
+    }
+    hillBand(cr, b, rng, b.horizon - 20, 26, mix(far, b.mood.groundTop, 0.4), 3);
+    hillBand(cr, b, rng, b.horizon + 8, 18, b.mood.groundTop, 2);
+    groundGradient(cr, b, b.horizon + 34);
+    hillBand(cr, b, rng, b.horizon + 30, 8, b.mood.groundTop, 4);
+    groundGradient(cr, b, b.horizon + 44);
+    groundSpeckles(cr, b, rng, darken(b.mood.groundTop, 0.35), 90);
+    if (b.variant == 2) {
+        // A winding path towards the castle.
+        cairo_move_to(cr, b.width * 0.42, b.height);
+        cairo_curve_to(cr, b.width * 0.2, b.height * 0.85, b.width * 0.7, b.horizon + 90, b.width * 0.5, b.horizon + 30);
+        cairo_line_to(cr, b.width * 0.53, b.horizon + 30);
+        cairo_curve_to(cr, b.width * 0.78, b.horizon + 90, b.width * 0.36, b.height * 0.85, b.width * 0.62, b.height);
+        cairo_close_path(cr);
+        paintShape(cr, hex("#e8d3a2"), {0.1, 0.15, 1.5});
+    }
+    vignette(cr, b, b.mood.night ? 0.35 : 0.18);
+}
+
+void coneRoof(cairo_t* cr, double cx, double baseY, double halfW, double h, Rgb c) {
+    polygonPath(cr, {{cx - halfW * 1.15, baseY}, {cx, baseY - h}, {cx + halfW * 1.15, baseY}});
+    paintShape(cr, c, {0.3, 0.25, 2, true});
+}
+
+void window(cairo_t* cr, double cx, double cy, double w, double h, bool lit) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - w / 2, cy + h / 2);
+    cairo_line_to(cr, cx - w / 2, cy - h / 2 + w / 2);
+    cairo_arc(cr, cx, cy - h / 2 + w / 2, w / 2, kPi, 2 * kPi);
+    cairo_line_to(cr, cx + w / 2, cy + h / 2);
+    cairo_close_path(cr);
+    paintShape(cr, lit ? hex("#ffd873") : hex("#3b3552"), {0.2, 0.2, 1.5});
+}
+
+void flag(cairo_t* cr, double x, double topY, double size, Rgb c) {
+    cairo_move_to(cr, x, topY + size * 1.2);
+    cairo_line_to(cr, x, topY);
+    strokeLine(cr, hex("#5a4a3a"), 2.5);
+    cairo_move_to(cr, x, topY);
+    cairo_curve_to(cr, x + size * 0.5, topY + size * 0.1, x + size * 0.7, topY - size * 0.1, x + size * 1.1, topY + size * 0.15);
+    cairo_line_to(cr, x, topY + size * 0.6);
+    cairo_close_path(cr);
+    paintShape(cr, c, {0.3, 0.2, 1.6});
+}
+
+void crenellations(cairo_t* cr, double x0, double x1, double y, double tooth, Rgb c) {
+    int n = std::max(2, static_cast<int>((x1 - x0) / (tooth * 2)));
+    double step = (x1 - x0) / (n * 2 - 1);
+    for (int i = 0; i < n; ++i) cairo_rectangle(cr, x0 + i * 2 * step, y - tooth, step, tooth + 0.005);
+    paintShape(cr, c, {0.2, 0.15, 1.8});
+}
+
+void paintCastle(cairo_t* cr, const Look& look) {
+    Rgb stone = look.main, roof = look.accent;
+    // Side towers.
+    for (double sx : {-0.46, 0.46}) {
+        cairo_rectangle(cr, sx - 0.1, -0.62, 0.2, 0.62);
+        paintShape(cr, darken(stone, 0.06), {0.2, 0.2, 2, true});
+        coneRoof(cr, sx, -0.62, 0.1, 0.3, roof);
+        window(cr, sx, -0.42, 0.06, 0.1, look.variant % 2 == 0);
+    }
+    // Keep with crenellations.
+    cairo_rectangle(cr, -0.36, -0.5, 0.72, 0.5);
+    dropShadow(cr, 4, 4, 0.2);
+    paintShape(cr, stone, {0.25, 0.2, 2.2});
+    crenellations(cr, -0.36, 0.36, -0.5, 0.05, stone);
+    // Middle tower.
+    cairo_rectangle(cr, -0.12, -0.82, 0.24, 0.34);
+    paintShape(cr, lighten(stone, 0.05), {0.2, 0.2, 2, true});
+    coneRoof(cr, 0, -0.82, 0.12, 0.26, roof);
+    flag(cr, 0, -1.16, 0.08, look.extra);
+    window(cr, 0, -0.66, 0.07, 0.12, true);
+    // Gate.
+    cairo_new_path(cr);
+    cairo_move_to(cr, -0.1, 0);
+    cairo_line_to(cr, -0.1, -0.16);
+    cairo_arc(cr, 0, -0.16, 0.1, kPi, 2 * kPi);
+    cairo_line_to(cr, 0.1, 0);
+    cairo_close_path(cr);
+    paintShape(cr, hex("#4a3426"), {0.15, 0.2, 2});
+    for (double x = -0.06; x < 0.08; x += 0.04) {
+        cairo_move_to(cr, x, -0.22);
+        cairo_line_to(cr, x, 0);
+    }
+    strokeLine(cr, hex("#2a1c14"), 1.5);
+    for (double x : {-0.24, 0.24}) window(cr, x, -0.3, 0.06, 0.1, look.variant > 0);
+    // Stone joints.
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 5; ++col) {
+            double x = -0.32 + col * 0.14 + (row % 2) * 0.07, y = -0.08 - row * 0.1;
+            if (std::abs(x) < 0.14 && y > -0.3) continue;
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x + 0.05, y);
+        }
+    strokeLine(cr, darken(stone, 0.25), 1.5, 0.7);
+}
+
+void paintWizardTower(cairo_t* cr, const Look& look) {
+    cairo_move_to(cr, -0.15, 0);
+    cairo_line_to(cr, -0.12, -0.7);
+    cairo_line_to(cr, 0.12, -0.7);
+    cairo_line_to(cr, 0.15, 0);
+    cairo_close_path(cr);
+    dropShadow(cr, 4, 4, 0.2);
+    paintShape(cr, look.main, {0.3, 0.2, 2.2, true});
+    crenellations(cr, -0.15, 0.15, -0.7, 0.04, look.main);
+    cairo_move_to(cr, -0.2, -0.74);
+    cairo_curve_to(cr, -0.1, -0.9, 0.02, -0.95, 0.06, -1.05);
+    cairo_curve_to(cr, 0.08, -0.95, 0.12, -0.85, 0.2, -0.74);
+    cairo_close_path(cr);
+    paintShape(cr, look.accent, {0.3, 0.25, 2, true});
+    for (int i = 0; i < 3; ++i) window(cr, (i - 1) * 0.05, -0.55 + i * 0.15, 0.05, 0.09, i != 1);
+    starPath(cr, 0.0, -0.84, 0.035, 0.015, 5);
+    fillFlat(cr, hex("#fff1a8"));
+    roundedRect(cr, -0.05, -0.12, 0.1, 0.12, 0.04);
+    paintShape(cr, hex("#5b3b28"));
+}
+
+void paintBanner(cairo_t* cr, const Look& look) {
+    cairo_move_to(cr, -0.18, 0);
+    cairo_line_to(cr, -0.18, -1);
+    strokeLine(cr, hex("#6d4c35"), 4);
+    cairo_arc(cr, -0.18, -1, 0.035, 0, 2 * kPi);
+    paintShape(cr, hex("#ffd24a"), {0.3, 0.2, 1.5});
+    cairo_move_to(cr, -0.17, -0.95);
+    cairo_line_to(cr, 0.25, -0.93);
+    cairo_curve_to(cr, 0.2, -0.8, 0.3, -0.68, 0.25, -0.55);
+    cairo_line_to(cr, 0.02, -0.62);
+    cairo_line_to(cr, -0.17, -0.52);
+    cairo_close_path(cr);
+    paintShape(cr, look.main, {0.3, 0.2});
+    if (look.part) {
+        starPath(cr, 0.04, -0.77, 0.08, 0.035, 5);
+        paintShape(cr, look.accent, {0.3, 0.2, 1.4});
+    }
+}
+
+void paintDragon(cairo_t* cr, const Look& look) {
+    Rgb c = look.main;
+    // Tail.
+    cairo_move_to(cr, -0.2, -0.12);
+    cairo_curve_to(cr, -0.5, -0.1, -0.55, -0.3, -0.42, -0.4);
+    strokeLine(cr, outlineOf(c), 12);
+    cairo_move_to(cr, -0.2, -0.12);
+    cairo_curve_to(cr, -0.5, -0.1, -0.55, -0.3, -0.42, -0.4);
+    strokeLine(cr, c, 8);
+    polygonPath(cr, {{-0.42, -0.4}, {-0.5, -0.5}, {-0.34, -0.46}});
+    paintShape(cr, look.accent);
+    if (look.part) {
+        cairo_move_to(cr, -0.05, -0.5);
+        cairo_curve_to(cr, -0.3, -0.75, -0.35, -0.9, -0.2, -0.95);
+        cairo_curve_to(cr, -0.18, -0.8, -0.05, -0.78, 0.02, -0.62);
+        cairo_close_path(cr);
+        paintShape(cr, look.accent, {0.3, 0.2});
+    }
+    // Body and belly.
+    ellipsePath(cr, 0, -0.3, 0.26, 0.3);
+    paintShape(cr, c);
+    ellipsePath(cr, 0.06, -0.27, 0.14, 0.2);
+    paintShape(cr, hex("#ffe7a8"), {0.2, 0.2, 1.4});
+    // Feet.
+    for (double x : {-0.12, 0.14}) {
+        ellipsePath(cr, x, -0.03, 0.09, 0.045);
+        paintShape(cr, c);
+    }
+    // Head.
+    ellipsePath(cr, 0.14, -0.66, 0.2, 0.16);
+    paintShape(cr, c);
+    ellipsePath(cr, 0.3, -0.62, 0.09, 0.07);
+    paintShape(cr, lighten(c, 0.15));
+    polygonPath(cr, {{0.04, -0.78}, {0.0, -0.92}, {0.1, -0.8}});
+    paintShape(cr, hex("#fff4d6"), {0.2, 0.2, 1.4});
+    cairo_new_path(cr);
+    circlePath(cr, 0.17, -0.7, 0.045);
+    fillFlat(cr, {1, 1, 1});
+    circlePath(cr, 0.18, -0.7, 0.022);
+    fillFlat(cr, hex("#20152a"));
+    circlePath(cr, 0.34, -0.63, 0.012);
+    fillFlat(cr, hex("#20152a"));
+}
+
+void paintShield(cairo_t* cr, const Look& look) {
+    cairo_move_to(cr, -0.4, -0.95);
+    cairo_line_to(cr, 0.4, -0.95);
+    cairo_curve_to(cr, 0.42, -0.45, 0.25, -0.15, 0, 0);
+    cairo_curve_to(cr, -0.25, -0.15, -0.42, -0.45, -0.4, -0.95);
+    cairo_close_path(cr);
+    dropShadow(cr, 3, 3, 0.2);
+    paintShape(cr, look.main, {0.35, 0.25, 2.4});
+    cairo_save(cr);
+    cairo_move_to(cr, -0.4, -0.95);
+    cairo_line_to(cr, 0.4, -0.95);
+    cairo_curve_to(cr, 0.42, -0.45, 0.25, -0.15, 0, 0);
+    cairo_curve_to(cr, -0.25, -0.15, -0.42, -0.45, -0.4, -0.95);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+    polygonPath(cr, {{-0.45, -0.95}, {-0.2, -0.95}, {0.45, -0.2}, {0.45, 0.05}});
+    fillFlat(cr, look.accent);
+    cairo_restore(cr);
+    if (look.part) {
+        circlePath(cr, 0, -0.55, 0.13);
+        paintShape(cr, hex("#ffd24a"), {0.35, 0.2, 1.8});
+    }
+}
+
+void paintCrown(cairo_t* cr, const Look& look) {
+    roundedRect(cr, -0.5, -0.32, 1.0, 0.32, 0.08);
+    paintShape(cr, hex("#7a2747"), {0.3, 0.3});
+    cairo_move_to(cr, -0.36, -0.3);
+    cairo_line_to(cr, -0.4, -0.85);
+    cairo_line_to(cr, -0.18, -0.55);
+    cairo_line_to(cr, 0, -0.95);
+    cairo_line_to(cr, 0.18, -0.55);
+    cairo_line_to(cr, 0.4, -0.85);
+    cairo_line_to(cr, 0.36, -0.3);
+    cairo_close_path(cr);
+    paintShape(cr, look.main, {0.45, 0.25, 2.2});
+    for (double x : {-0.4, 0.0, 0.4}) {
+        circlePath(cr, x, x == 0 ? -0.95 : -0.85, 0.05);
+        paintShape(cr, hex("#fff1a8"), {0.3, 0.2, 1.2});
+    }
+    if (look.part) {
+        circlePath(cr, 0, -0.45, 0.08);
+        paintShape(cr, look.accent, {0.45, 0.2, 1.5});
+    }
+}
+
+void paintPotion(cairo_t* cr, const Look& look) {
+    cairo_move_to(cr, -0.07, -0.72);
+    cairo_line_to(cr, -0.07, -0.55);
+    cairo_curve_to(cr, -0.4, -0.45, -0.4, 0, 0, 0);
+    cairo_curve_to(cr, 0.4, 0, 0.4, -0.45, 0.07, -0.55);
+    cairo_line_to(cr, 0.07, -0.72);
+    cairo_close_path(cr);
+    paintShape(cr, hex("#dcecf5"), {0.1, 0.1, 2.2});
+    cairo_move_to(cr, -0.3, -0.3);
+    cairo_curve_to(cr, -0.32, -0.02, 0.32, -0.02, 0.3, -0.3);
+    cairo_close_path(cr);
+    paintShape(cr, look.main, {0.4, 0.2, 0});
+    glint(cr, -0.12, -0.35, 0.05, 0.1, 0.7);
+    if (look.part) {
+        roundedRect(cr, -0.08, -0.86, 0.16, 0.16, 0.03);
+        paintShape(cr, hex("#b07a4a"));
+    }
+}
+
+void paintToadstool(cairo_t* cr, const Look& look) {
+    cairo_move_to(cr, -0.12, 0);
+    cairo_curve_to(cr, -0.14, -0.2, -0.1, -0.4, -0.09, -0.5);
+    cairo_line_to(cr, 0.09, -0.5);
+    cairo_curve_to(cr, 0.1, -0.4, 0.14, -0.2, 0.12, 0);
+    cairo_close_path(cr);
+    paintShape(cr, hex("#f6ead2"), {0.2, 0.2, 2, true});
+    cairo_move_to(cr, -0.5, -0.45);
+    cairo_curve_to(cr, -0.48, -0.95, 0.48, -0.95, 0.5, -0.45);
+    cairo_curve_to(cr, 0.2, -0.5, -0.2, -0.5, -0.5, -0.45);
+    cairo_close_path(cr);
+    dropShadow(cr, 2, 3, 0.18);
+    paintShape(cr, look.main, {0.35, 0.25});
+    if (look.part)
+        for (Pt p : {Pt{-0.25, -0.6}, Pt{0.05, -0.75}, Pt{0.28, -0.6}, Pt{-0.05, -0.56}}) {
+            ellipsePath(cr, p.x, p.y, 0.07, 0.05);
+            fillFlat(cr, {1, 1, 1}, 0.95);
+        }
+}
+
+void paintTurret(cairo_t* cr, const Look& look) {
+    cairo_rectangle(cr, -0.16, -0.62, 0.32, 0.62);
+    paintShape(cr, look.main, {0.25, 0.2, 2.2, true});
+    coneRoof(cr, 0, -0.62, 0.17, 0.3, look.accent);
+    window(cr, 0, -0.36, 0.08, 0.14, true);
+    if (look.part) flag(cr, 0, -1.05, 0.12, look.extra);
+}
+
+}  // namespace
+
+Theme makeMagicKingdomTheme() {
+    Theme t;
+    t.id = "magicKingdom";
+    t.backdrop = backdrop;
+    t.moods = {
+        {hex("#6ec3f4"), hex("#d9f1ff"), hex("#8fd16a"), hex("#4f9e3f"), false},
+        {hex("#ff9a8b"), hex("#ffe0a8"), hex("#9ccf6d"), hex("#5a8f43"), false},
+        {hex("#2b2d6e"), hex("#6a5aa8"), hex("#4f8a6a"), hex("#2f5a48"), true},
+        {hex("#89a8ff"), hex("#f4d7ff"), hex("#a6d88a"), hex("#5c9a58"), false},
+    };
+    t.mains = {hex("#e84a5f"), hex("#4a7de8"), hex("#9b59d0"), hex("#f2a93b"), hex("#2fb3a0"), hex("#f06fb0"), hex("#6bc46b")};
+    t.accents = {hex("#ffd24a"), hex("#ffffff"), hex("#4a2f7a"), hex("#ff7b54"), hex("#3ac0ff")};
+    const std::vector<Rgb> stone = {hex("#e7e1f0"), hex("#f1e4cf"), hex("#d8dde6"), hex("#f0d6e0")};
+    t.landmarks = {
+        {"castle", paintCastle, 1.1, 380, 470, Place::Ground, true, false, stone, {{-0.34, 0.34, -0.02}}, 3},
+        {"wizard tower", paintWizardTower, 0.42, 330, 420, Place::Ground, true, false, stone, {}, 1},
+    };
+    t.props = {
+        {"banner", paintBanner, 0.5, 120, 170, Place::Ground, true, true},
+        {"dragon", paintDragon, 0.9, 95, 140, Place::Ground, true, true, {hex("#5cc46b"), hex("#e8674a"), hex("#6a8ce8"), hex("#b46ad8")}},
+        {"moon", paintCrescentMoon, 0.95, 70, 110, Place::Sky, true, true, {hex("#fff0a8"), hex("#ffe08a"), hex("#f5f5dc")}},
+        {"tree", paintRoundTree, 0.7, 130, 190, Place::Ground, false, true, {hex("#4caf50"), hex("#66bb6a"), hex("#8bc34a"), hex("#2e9e6a")}},
+        {"shield", paintShield, 0.8, 70, 100, Place::Ground, true, true},
+        {"crown", paintCrown, 1.0, 55, 80, Place::Ground, false, true, {hex("#ffcc33"), hex("#f5b942"), hex("#e0e0e8")}},
+        {"potion", paintPotion, 0.7, 60, 90, Place::Ground, false, true},
+        {"toadstool", paintToadstool, 1.0, 55, 85, Place::Ground, false, true, {hex("#e84a4a"), hex("#f08a3b"), hex("#b85ad0")}},
+        {"turret", paintTurret, 0.5, 120, 170, Place::Ground, false, true, stone},
+        {"cloud", paintCloud, 1.9, 50, 75, Place::Sky, true, true, {hex("#ffffff"), hex("#f0e8ff")}},
+        {"sparkle", paintSparkle, 1.0, 35, 55, Place::Sky, false, true, {hex("#fff3a0"), hex("#ffd1f0")}},
+    };
+    return t;
+}
+
+}  // namespace levelgen

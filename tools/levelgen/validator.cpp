@@ -1,0 +1,96 @@
+#include "validator.h"
+
+#include <cstdio>
+#include <set>
+
+namespace levelgen {
+namespace {
+
+std::string fmt(const char* format, double a, double b) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, format, a, b);
+    return buf;
+}
+
+std::string where(const Rect& r) {
+    return "(" + std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" +
+           std::to_string(r.h) + ")";
+}
+
+}  // namespace
+
+LevelCheck checkLevel(const LevelData& level, const Surface& left, const Surface& right, const std::string& label) {
+    LevelCheck out;
+    out.label = label;
+    auto fail = [&](const std::string& what) { out.failures.push_back(label + ": " + what); };
+
+    if (left.width() != right.width() || left.height() != right.height()) {
+        fail("the pictures differ in size (" + std::to_string(left.width()) + "x" + std::to_string(left.height()) +
+             " and " + std::to_string(right.width()) + "x" + std::to_string(right.height()) + ")");
+        return out;
+    }
+    if (level.width != left.width() || level.height != left.height())
+        fail("level.json says " + std::to_string(level.width) + "x" + std::to_string(level.height) +
+             " but the pictures are " + std::to_string(left.width()) + "x" + std::to_string(left.height()));
+    if (static_cast<int>(level.regions.size()) != ValidatorLimits::kRegions)
+        fail("has " + std::to_string(level.regions.size()) + " regions, needs " +
+             std::to_string(ValidatorLimits::kRegions));
+
+    const WorldMapping map{left.width(), left.height()};
+    const Rect picture{0, 0, left.width(), left.height()};
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < level.regions.size(); ++i) {
+        const Region& r = level.regions[i];
+        if (!names.insert(r.name).second) fail(r.name + ": the name is used twice");
+        if (r.rect.clipped(picture) != r.rect) fail(r.name + ": " + where(r.rect) + " reaches outside the picture");
+        if (map.w(r.rect.w) < WorldMapping::kMinTap - 1e-9 || map.h(r.rect.h) < WorldMapping::kMinTap - 1e-9)
+            fail(r.name + ": tap area " + fmt("%.2f x %.2f", map.w(r.rect.w), map.h(r.rect.h)) +
+                 " world units, needs at least 0.80 x 0.80");
+        for (std::size_t j = i + 1; j < level.regions.size(); ++j)
+            if (r.rect.overlaps(level.regions[j].rect)) fail(r.name + ": overlaps " + level.regions[j].name);
+    }
+
+    // One pass over the pair: every changed pixel goes to the regions that hold it, or
+    // counts as outside.
+    out.regions.reserve(level.regions.size());
+    for (const Region& r : level.regions) out.regions.push_back({r, {}});
+    std::vector<Rect> boundsOf(level.regions.size());
+    Rect outsideBounds;
+    left.flush();
+    right.flush();
+    for (int y = 0; y < left.height(); ++y) {
+        for (int x = 0; x < left.width(); ++x) {
+            PixelDelta d = comparePixels(left.pixel(x, y), right.pixel(x, y));
+            if (!d.changed) continue;
+            bool held = false;
+            for (std::size_t i = 0; i < out.regions.size(); ++i) {
+                if (!out.regions[i].region.rect.contains(x, y)) continue;
+                held = true;
+                ChangeStats& s = out.regions[i].stats;
+                ++s.changed;
+                if (d.lumaVisible) ++s.lumaVisible;
+                boundsOf[i] = boundsOf[i].united({x, y, 1, 1});
+            }
+            if (!held) {
+                ++out.changedOutside;
+                outsideBounds = outsideBounds.united({x, y, 1, 1});
+            }
+        }
+    }
+    for (std::size_t i = 0; i < out.regions.size(); ++i) {
+        RegionCheck& rc = out.regions[i];
+        rc.stats.bounds = boundsOf[i];
+        if (rc.stats.changed < ValidatorLimits::kMinChangedPixels)
+            fail(rc.region.name + ": only " + std::to_string(rc.stats.changed) + " changed pixels, needs " +
+                 std::to_string(ValidatorLimits::kMinChangedPixels));
+        else if (rc.stats.lumaVisible < ValidatorLimits::kMinLumaPixels)
+            fail(rc.region.name + ": brightness changes in only " + std::to_string(rc.stats.lumaVisible) +
+                 " pixels (a hue-only change?), needs " + std::to_string(ValidatorLimits::kMinLumaPixels));
+    }
+    if (out.changedOutside > 0)
+        fail(std::to_string(out.changedOutside) + " changed pixels outside every region, within " +
+             where(outsideBounds));
+    return out;
+}
+
+}  // namespace levelgen
