@@ -6,6 +6,7 @@
 #include "draw_list.h"
 #include "engine.h"
 #include "scene_object.h"
+#include "ui/press_snapshot.h"
 #include "ui/ui_geometry.h"
 
 namespace dt {
@@ -24,7 +25,9 @@ Camera* Engine::mainCamera() const {
     return nullptr;
 }
 
-bool Engine::isPointerOverUiAt(Vec2 screen) const { return topUiHit(buildDrawList(*this), screen) != nullptr; }
+bool Engine::isPointerOverUiAt(Vec2 screen) const {
+    return ui::pressedOverUi(*this, screen) || topUiHit(buildDrawList(*this), screen) != nullptr;
+}
 
 bool Engine::isPointerOverUi(int fingerId) const {
     for (const Touch& t : input_.touches)

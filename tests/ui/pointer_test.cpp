@@ -131,6 +131,35 @@ TEST_F(UiTest, AClickNeedsPressAndReleaseOnTheSameButton) {
     EXPECT_EQ(counter()->clicks, 12);
 }
 
+// Asks, as the level controller does in its per-frame hook, whether a fresh press is over UI.
+class TapJudge : public ComponentOf<TapJudge> {
+public:
+    std::vector<bool> overUi;
+    void onFrame() override {
+        if (engine().input().primaryDown) overUi.push_back(engine().isPointerOverUi(engine().input().primaryFingerId));
+    }
+    static void reflect(TypeBuilder<TapJudge>&) {}
+};
+
+TEST_F(UiTest, AOneFrameTapThatClosesItsPanelStillCountsAsOverUi) {
+    registry().add<TapJudge>("TapJudge");
+    TapJudge* judge = engine.createObject("GameController")->addComponent<TapJudge>();
+    SceneObject* pause = box(canvas(), "Pause", {0, 0}, {1920, 1080});
+    image(pause);
+    pause->addComponent<PanelGroup>();
+    SceneObject* resume = box(pause, "Resume", {0, 0}, {200, 100});
+    button(resume, pause, "close");
+
+    InputState& in = engine.injectInput();
+    in.primaryPosition = kCentre;
+    in.primaryDown = in.primaryUp = true;
+    in.primaryHeld = false;
+    engine.frame();  // the click closes the panel before the per-frame hooks run
+    EXPECT_EQ(pause->getComponent<PanelGroup>()->alpha, 0);
+    tap(kCentre);  // the next tap goes through the closed panel
+    EXPECT_EQ(judge->overUi, (std::vector<bool>{true, false}));
+}
+
 TEST_F(UiTest, ABindingArgumentNamingAPanelOpensThatPanel) {
     SceneObject* root = canvas();
     SceneObject* pause = box(root, "Pause", {0, 600}, {10, 10});

@@ -8,6 +8,7 @@
 #include "../engine_hooks.h"
 #include "../scene_object.h"
 #include "button.h"
+#include "press_snapshot.h"
 #include "scroll_view.h"
 
 namespace dt {
@@ -39,7 +40,28 @@ SceneObject* objectUnder(const Engine& engine, Vec2 screen) {
     const DrawItem* hit = topUiHit(list, screen);
     return hit ? const_cast<SceneObject*>(hit->object) : nullptr;
 }
+
+struct PressSnapshot {
+    const Engine* engine = nullptr;
+    long long frame = -1;
+    Vec2 at;
+    bool overUi = false;
+};
+PressSnapshot& snapshot() {
+    static PressSnapshot s;
+    return s;
+}
 }  // namespace
+
+namespace ui {
+void notePress(const Engine& engine, Vec2 at, bool overUi) {
+    snapshot() = {&engine, engine.clock().frameCount, at, overUi};
+}
+bool pressedOverUi(const Engine& engine, Vec2 at) {
+    const PressSnapshot& s = snapshot();
+    return s.engine == &engine && s.frame == engine.clock().frameCount && s.at == at && s.overUi;
+}
+}  // namespace ui
 
 class UiInput {
 public:
@@ -73,6 +95,7 @@ void UiInput::begin(Engine& engine, Vec2 at) {
     endDrag(p);
     p.downAt = at;
     SceneObject* hit = objectUnder(engine, at);
+    ui::notePress(engine, at, hit != nullptr);
     if (!hit) return;
     // The nearest button takes the press (a button that does not react swallows it).
     if (Button* b = nearestEnabled<Button>(hit); b && b->reactsToInput()) {
