@@ -9,11 +9,20 @@ namespace dt {
 class SceneError : public std::runtime_error {
 public:
     SceneError(std::string file, int line, const std::string& what)
-        : std::runtime_error(file + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + what),
-          file_(std::move(file)), line_(line) {}
+        : std::runtime_error(message(file, line, what)), file_(std::move(file)), line_(line) {}
     const std::string& file() const { return file_; }
     int line() const { return line_; }
 private:
+    static std::string message(const std::string& file, int line, const std::string& what) {
+        std::string m = file;
+        if (line > 0) {
+            m += ':';
+            m += std::to_string(line);
+        }
+        m += ": ";
+        m += what;
+        return m;
+    }
     std::string file_;
     int line_;
 };
