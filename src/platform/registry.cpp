@@ -52,6 +52,15 @@ bool readNumber(std::string_view text, N& out) {
     return ec == std::errc() && p == end && !text.empty();
 }
 
+// Built in place: moving a variant through the optional trips a false uninitialised-use
+// warning in some builds.
+template <class T>
+std::optional<OpArg> argOf(T value) {
+    std::optional<OpArg> out;
+    out.emplace(std::in_place_type<T>, std::move(value));
+    return out;
+}
+
 SceneObject* objectAt(std::string_view text, Engine& engine, std::string& error) {
     SceneObject* o = engine.find(text);
     if (!o) error = "no object at \"" + std::string(text) + "\"";
@@ -63,39 +72,39 @@ SceneObject* objectAt(std::string_view text, Engine& engine, std::string& error)
 std::optional<OpArg> parseOpArg(ArgKind kind, std::string_view text, Engine& engine, std::string& error) {
     switch (kind) {
     case ArgKind::None:
-        return OpArg{};
+        return argOf(std::monostate{});
     case ArgKind::Text:
-        return OpArg{std::string(text)};
+        return argOf(std::string(text));
     case ArgKind::Int: {
         int v = 0;
-        if (readNumber(text, v)) return OpArg{v};
+        if (readNumber(text, v)) return argOf(v);
         error = "expected a whole number, found \"" + std::string(text) + "\"";
         return std::nullopt;
     }
     case ArgKind::Float: {
         float v = 0;
-        if (readNumber(text, v)) return OpArg{v};
+        if (readNumber(text, v)) return argOf(v);
         error = "expected a number, found \"" + std::string(text) + "\"";
         return std::nullopt;
     }
     case ArgKind::Bool:
-        if (text == "true" || text == "1") return OpArg{true};
-        if (text == "false" || text == "0") return OpArg{false};
+        if (text == "true" || text == "1") return argOf(true);
+        if (text == "false" || text == "0") return argOf(false);
         error = "expected true or false, found \"" + std::string(text) + "\"";
         return std::nullopt;
     case ArgKind::Object:
-        if (text.empty()) return OpArg{ObjectRef{}};
-        if (SceneObject* o = objectAt(text, engine, error)) return OpArg{ObjectRef(o)};
+        if (text.empty()) return argOf(ObjectRef{});
+        if (SceneObject* o = objectAt(text, engine, error)) return argOf(ObjectRef(o));
         return std::nullopt;
     case ArgKind::PanelGroup: {
-        if (text.empty()) return OpArg{ObjectRef{}};
+        if (text.empty()) return argOf(ObjectRef{});
         SceneObject* o = objectAt(text, engine, error);
         if (!o) return std::nullopt;
         if (!o->getComponent<PanelGroup>()) {
             error = "object \"" + std::string(text) + "\" has no PanelGroup";
             return std::nullopt;
         }
-        return OpArg{ObjectRef(o)};
+        return argOf(ObjectRef(o));
     }
     }
     error = "unknown argument kind";

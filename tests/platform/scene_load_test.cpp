@@ -40,27 +40,41 @@ TEST_F(SceneLoadTest, ALoadBuildsTheSceneCreatedThenEnabledAndStartedBeforeItsFi
 }
 
 TEST_F(SceneLoadTest, ALoadAskedForInAHandlerHappensAfterItAtTheEndOfTheFrame) {
-    engine.loadSceneNow("First");
-    std::vector<std::string> heard;
-    engine.sceneLoadedListeners.push_back([&](const std::string& s) { heard.push_back(s); });
-    probe("Stage")->whenFrame = [this](Probe& self) {
-        engine.loadScene("Second");
-        self.note("asked; still in " + engine.activeSceneName());
-    };
-    takeJournal();
+    // Asking for a load at once from inside a frame is queued the same way: the scene is
+    // not swapped under the hooks that are running.
+    struct Case { const char* what; void (*ask)(Engine&); };
+    for (Case c : {Case{"loadScene", [](Engine& e) { e.loadScene("Second"); }},
+                   Case{"loadSceneNow", [](Engine& e) { e.loadSceneNow("Second"); }}}) {
+        engine.loadSceneNow("First");
+        std::vector<std::string> heard;
+        engine.sceneLoadedListeners = {[&](const std::string& s) { heard.push_back(s); }};
+        probe("Stage")->whenFrame = [this, &c](Probe& self) {
+            c.ask(engine);
+            self.note("asked; still in " + engine.activeSceneName());
+        };
+        takeJournal();
 
-    engine.frame();
-    EXPECT_EQ(takeJournal(), (Lines{"S1 sceneStart", "P1 sceneStart", "K sceneStart", "S1 frame", "S1 asked; still in First", "P1 frame", "K frame",
-                                    "S1 disabled", "P1 disabled", "S1 destroyed", "P1 destroyed",
-                                    "S2 created", "H2 created", "S2 enabled",
-                                    "S2 sceneLoaded Second", "H2 sceneLoaded Second", "K sceneLoaded Second"}));
-    EXPECT_EQ(engine.activeSceneName(), "Second");
-    EXPECT_EQ(heard, (Lines{"Second"}));
+        engine.frame();
+        EXPECT_EQ(takeJournal(), (Lines{"S1 sceneStart", "P1 sceneStart", "K sceneStart", "S1 frame",
+                                        "S1 asked; still in First", "P1 frame", "K frame",
+                                        "S1 disabled", "P1 disabled", "S1 destroyed", "P1 destroyed",
+                                        "S2 created", "H2 created", "S2 enabled",
+                                        "S2 sceneLoaded Second", "H2 sceneLoaded Second",
+                                        "K sceneLoaded Second"}))
+            << c.what;
+        EXPECT_EQ(engine.activeSceneName(), "Second") << c.what;
+        EXPECT_EQ(heard, (Lines{"Second"})) << c.what;
 
-    engine.loadScene(0);  // by build index
-    engine.frame();
-    EXPECT_EQ(engine.activeSceneName(), "First");
-    EXPECT_EQ(heard, (Lines{"Second", "First"}));
+        engine.loadScene(0);  // by build index
+        engine.frame();
+        EXPECT_EQ(engine.activeSceneName(), "First") << c.what;
+        EXPECT_EQ(heard, (Lines{"Second", "First"})) << c.what;
+
+        // Back to an empty stage for the next case.
+        for (SceneObject* r : engine.roots()) engine.destroy(r);
+        engine.frame();
+        engine.sceneLoadedListeners.clear();
+    }
 }
 
 TEST_F(SceneLoadTest, LongLivedObjectsSurviveLoadsAndAreFoundByType) {

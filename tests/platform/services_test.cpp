@@ -68,6 +68,26 @@ TEST(EngineServices, ContentIsFoundInRootOrderAndNeverOutsideTheRoots) {
     fs::remove_all(base);
 }
 
+TEST(EngineServices, ThePreferenceStoreOpensOnFirstUseInTheDataFolder) {
+    fs::path dir = fs::path(::testing::TempDir()) / "dt_engine_prefs";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    EngineConfig cfg;
+    cfg.dataDir = dir.string();
+    {
+        Engine engine(cfg, std::make_unique<HeadlessBackend>());
+        engine.log().setEcho(false);
+        EXPECT_FALSE(fs::exists(dir / "prefs.sqlite"));
+        engine.prefs().setInt("hints", 5);
+        EXPECT_EQ(&engine.prefs(), &engine.prefs());
+        EXPECT_EQ(engine.prefs().path(), (dir / "prefs.sqlite").string());
+    }
+    Engine again(cfg, std::make_unique<HeadlessBackend>());
+    again.log().setEcho(false);
+    EXPECT_EQ(again.prefs().getInt("hints"), 5);
+    fs::remove_all(dir);
+}
+
 TEST(EngineLog, MessagesStayOneLineAndReachTheFile) {
     fs::path file = fs::path(::testing::TempDir()) / "dt_engine_log.txt";
     fs::remove(file);

@@ -175,3 +175,44 @@ TEST_F(EngineTest, InstantiateCopiesTheSubtreeAndRemapsReferencesIntoIt) {
 
 }  // namespace
 }  // namespace dt::test
+
+namespace dt::test {
+namespace {
+
+TEST_F(EngineTest, LookupsByTypeFollowEveryChangeToTheTree) {
+    SceneObject* a = engine.createObject("A");
+    SceneObject* b = engine.createObject("B");
+    SceneObject* hidden = engine.createObject("Hidden");
+    hidden->setActive(false);
+    auto values = [this] {
+        std::vector<int> v;
+        for (Marker* m : engine.findAllByType<Marker>()) v.push_back(m->value);
+        return v;
+    };
+    auto add = [](SceneObject* o, int v) { o->addComponent<Marker>()->value = v; };
+
+    struct Step { const char* what; std::function<void()> change; std::vector<int> found; };
+    SceneObject* copy = nullptr;
+    Step steps[] = {
+        {"none yet", [] {}, {}},
+        {"added to B", [&] { add(b, 2); }, {2}},
+        {"added to A", [&] { add(a, 1); }, {1, 2}},
+        {"A inactive", [&] { a->setActive(false); }, {2}},
+        {"A active", [&] { a->setActive(true); }, {1, 2}},
+        {"B under the hidden object", [&] { b->setParent(hidden); }, {1}},
+        {"new child of A", [&] { add(engine.createObject("C", a), 3); }, {1, 3}},
+        {"copy of A", [&] { copy = engine.instantiate(*a); }, {1, 3, 1, 3}},
+        {"A destroyed", [&] { engine.destroy(a); engine.frame(); }, {1, 3}},
+        {"copy destroyed", [&] { engine.destroy(copy); engine.frame(); }, {}},
+        {"hidden shown", [&] { hidden->setActive(true); }, {2}},
+    };
+    for (auto& s : steps) {
+        s.change();
+        EXPECT_EQ(values(), s.found) << s.what;
+        Marker* first = engine.findByType<Marker>();
+        EXPECT_EQ(first ? first->value : -1, s.found.empty() ? -1 : s.found.front()) << s.what;
+    }
+}
+
+}  // namespace
+}  // namespace dt::test
