@@ -90,6 +90,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const WindowOptions& o, std::stri
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(b->renderer_, &info);
     b->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    b->updateFramePeriod();
 
     IMG_Init(IMG_INIT_PNG);
     TTF_Init();
@@ -120,8 +121,15 @@ double SdlBackend::frameSeconds() {
     const double t = now();
     const double dt = lastFrameStart_ < 0 ? kFramePeriod : std::clamp(t - lastFrameStart_, 0.0, kLongestFrame);
     lastFrameStart_ = t;
-    presentedThisFrame_ = false;
     return dt;
+}
+
+void SdlBackend::updateFramePeriod() {
+    framePeriod_ = kFramePeriod;
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (vsync_ && display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        framePeriod_ = 1.0 / mode.refresh_rate;
 }
 
 void SdlBackend::updateLetterbox() {
@@ -129,14 +137,14 @@ void SdlBackend::updateLetterbox() {
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     SDL_GetWindowSize(window_, &ww, &wh);
     const Letterbox next = Letterbox::fit(logicalSize_, {float(ow), float(oh)}, {float(ww), float(wh)});
-    if (next.outputSize != box_.outputSize || next.windowSize != box_.windowSize) forceRedraw_ = true;
+    if (next.outputSize != box_.outputSize || next.windowSize != box_.windowSize) redraw();
     box_ = next;
 }
 
 void SdlBackend::toggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    forceRedraw_ = true;
+    redraw();
 }
 
 void SdlBackend::onWindowEvent(const SDL_WindowEvent& w, Engine& engine) {
@@ -154,14 +162,15 @@ void SdlBackend::onWindowEvent(const SDL_WindowEvent& w, Engine& engine) {
     case SDL_WINDOWEVENT_RESTORED:
         if (pausedByWindow_ && engine.appInBackground()) engine.resumeApp();
         pausedByWindow_ = false;
-        forceRedraw_ = true;
+        redraw();
         break;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESIZED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-        forceRedraw_ = true;
+        updateFramePeriod();
+        redraw();
         break;
     default:
         break;
@@ -201,10 +210,10 @@ bool SdlBackend::pollInput(InputState& input, Engine& engine) {
             textures_ = std::make_unique<TextureCache>(renderer_, &resolveContent, &report);
             texts_.reset();
             painter_.reset();
-            forceRedraw_ = true;
+            redraw();
             break;
         case SDL_RENDER_TARGETS_RESET:
-            forceRedraw_ = true;
+            redraw();
             break;
         default:
             break;
@@ -221,7 +230,7 @@ void SdlBackend::preload(const Engine& engine) {
     const std::vector<std::string> pictures = scenePictures(engine);
     textures_->retainOnly({pictures.begin(), pictures.end()});
     textures_->preload(pictures);
-    forceRedraw_ = true;
+    redraw();
 }
 
 void SdlBackend::present(Engine& engine) {
@@ -240,7 +249,7 @@ void SdlBackend::present(Engine& engine) {
     const std::vector<DrawItem> items = buildDrawList(engine);
     const Color background = clearColor(engine);
     const std::uint64_t hash = hashFrame(items, box_, background, extras);
-    if (!forceRedraw_ && !screenshot_ && framesDrawn_ > 0 && hash == lastHash_) return;
+    if (redrawFrames_ <= 0 && !screenshot_ && framesDrawn_ > 0 && hash == lastHash_) return;
 
     painter_->paint(items, box_, background, extras);
     if (screenshot_) {
@@ -250,14 +259,13 @@ void SdlBackend::present(Engine& engine) {
     SDL_RenderPresent(renderer_);
     texts_->endFrame();
     lastHash_ = hash;
-    forceRedraw_ = false;
-    presentedThisFrame_ = true;
+    if (redrawFrames_ > 0) --redrawFrames_;
     if (framesDrawn_++ == 0)
         logLine("window: first frame drawn " + std::to_string(int(t * 1000)) + " ms after the window was made");
     if (!shown_) {
         SDL_ShowWindow(window_);
         shown_ = true;
-        forceRedraw_ = true;  // the first present may land before the window is mapped
+        redraw();  // the first present may land before the window is mapped
     }
 }
 
@@ -275,9 +283,11 @@ bool SdlBackend::writeScreenshot(const std::string& path) {
 }
 
 void SdlBackend::sleepToFrameCap() {
-    if (vsync_ && presentedThisFrame_) return;  // the present already waited for the display
+    // A vsync'd present has already waited for the display, so the deadline has passed;
+    // where vsync is claimed but does not block (software renderers, virtual displays) the
+    // display's own rate still caps the frames. Without vsync the cap is 60 a second.
     if (lastFrameStart_ < 0) return;
-    const double period = (pausedByWindow_ ? kBackgroundFramePeriod : kFramePeriod);
+    const double period = pausedByWindow_ ? kBackgroundFramePeriod : framePeriod_;
     const double wait = lastFrameStart_ + period - now();
     if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000));
 }

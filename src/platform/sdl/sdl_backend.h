@@ -54,7 +54,7 @@ public:
     bool screenshotPending() const { return screenshot_.has_value(); }
     // Result of the last screenshot: false when it could not be written (logged).
     bool lastScreenshotOk() const { return lastScreenshotOk_; }
-    // Sleeps until the frame cap allows the next frame (no sleep after a vsync'd present).
+    // Sleeps until the frame cap allows the next frame.
     void sleepToFrameCap();
     bool quitAsked() const { return quitAsked_; }
     void toggleFullscreen();
@@ -64,6 +64,7 @@ public:
 private:
     SdlBackend();
     void updateLetterbox();
+    void updateFramePeriod();
     void onWindowEvent(const SDL_WindowEvent& w, Engine& engine);
     bool writeScreenshot(const std::string& path);
 
@@ -81,9 +82,14 @@ private:
 
     std::uint64_t startCounter_ = 0;
     double lastFrameStart_ = -1;
-    bool presentedThisFrame_ = false;
+    double framePeriod_ = 1.0 / 60;  // the display's refresh period with vsync, else 1/60
     bool shown_ = false;
-    bool forceRedraw_ = true;
+    // Frames still to draw even if nothing changed: after the window changed size or was
+    // uncovered, the driver may size its buffers only at the next present, so a few frames
+    // are drawn in full.
+    int redrawFrames_ = kRedrawFrames;
+    static constexpr int kRedrawFrames = 3;
+    void redraw() { redrawFrames_ = kRedrawFrames; }
     std::uint64_t lastHash_ = 0;
     long long framesDrawn_ = 0;
     bool pausedByWindow_ = false;

@@ -1,0 +1,193 @@
+// The game in a real window under a virtual X server: it starts on the fixture scene,
+// writes screenshots of the window's content, and reacts to a real click and key press.
+#include <gtest/gtest.h>
+#include <poll.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "child_process.h"
+#include "test_pictures.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const std::string kFixture = std::string(DT_TEST_FIXTURES) + "/window";
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// An Xvfb server big enough for the game's 1280x720 window.
+class VirtualDisplay {
+public:
+    explicit VirtualDisplay(const TempFolder& tmp) {
+        const std::string xvfb = findProgram("Xvfb");
+        if (xvfb.empty()) return;
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        server_ = std::make_unique<ChildProcess>(
+            std::vector<std::string>{xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x960x24",
+                                     "-nolisten", "tcp", "-noreset"},
+            environmentWith({}), tmp.file("xvfb.log"), fds[1]);
+        ::close(fds[1]);
+        // Xvfb writes its display number once it accepts clients.
+        pollfd p{fds[0], POLLIN, 0};
+        std::string number;
+        while (::poll(&p, 1, 15000) > 0) {
+            char buf[16];
+            const ssize_t n = ::read(fds[0], buf, sizeof buf);
+            if (n <= 0) break;
+            number.append(buf, buf + n);
+            if (number.find('\n') != std::string::npos) break;
+        }
+        ::close(fds[0]);
+        while (!number.empty() && (number.back() == '\n' || number.back() == ' ')) number.pop_back();
+        if (!number.empty()) display_ = ":" + number;
+    }
+    const std::string& display() const { return display_; }
+
+private:
+    std::unique_ptr<ChildProcess> server_;
+    std::string display_;
+};
+
+struct Screenshot {
+    SDL_Surface* s = nullptr;
+    explicit Screenshot(const std::string& file) {
+        if (SDL_Surface* raw = IMG_Load(file.c_str())) {
+            s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(raw);
+        }
+    }
+    ~Screenshot() {
+        if (s) SDL_FreeSurface(s);
+    }
+    Rgba at(int x, int y) const {
+        const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
+        const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(row)[x];
+        return {int((p >> 16) & 255), int((p >> 8) & 255), int(p & 255), 255};
+    }
+    bool near(int x, int y, Rgba want) const {
+        const Rgba c = at(x, y);
+        return std::abs(c.r - want.r) <= 6 && std::abs(c.g - want.g) <= 6 && std::abs(c.b - want.b) <= 6;
+    }
+};
+
+// Colours of the fixture scene and where its parts land once the window is resized to
+// 960x720 (4:3): the game screen is drawn at half scale, 90 pixels below the top.
+const Rgba kBar{0, 0, 0, 255}, kBackground{48, 56, 72, 255}, kRed{224, 32, 32, 255}, kBlue{32, 64, 224, 255},
+    kGrey{128, 128, 128, 255}, kMagenta{224, 32, 224, 255}, kGreen{32, 192, 64, 255};
+constexpr int kWidth = 960, kHeight = 720;
+constexpr int kPanelX = 240, kPanelY = 360, kStripX = 240, kStripY = 570, kButtonX = 720, kButtonY = 285;
+
+class WindowSmoke : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (findProgram("Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
+        display_ = std::make_unique<VirtualDisplay>(tmp_);
+        ASSERT_FALSE(display_->display().empty()) << "Xvfb did not start: " << readFile(tmp_.file("xvfb.log"));
+    }
+    std::vector<std::string> env() const {
+        // The leak checker of a sanitizer build would count the X and GL libraries' own
+        // allocations as leaks of the game.
+        return environmentWith({{"DISPLAY", display_->display()},
+                                {"SDL_AUDIODRIVER", std::string("dummy")},
+                                {"ASAN_OPTIONS", std::string("detect_leaks=0")},
+                                {"WAYLAND_DISPLAY", std::nullopt}});
+    }
+    std::unique_ptr<ChildProcess> startGame(const std::string& shot, double exitAfter) {
+        return std::make_unique<ChildProcess>(
+            std::vector<std::string>{DT_DOUBLETAKE_BIN, "--content", kFixture, "--scene", "WindowSmoke",
+                                     "--data-dir", tmp_.file("data"), "--screenshot", shot,
+                                     "--exit-after", std::to_string(exitAfter)},
+            env(), tmp_.file("game.log"));
+    }
+    int xdotool(const std::vector<std::string>& args) {
+        std::vector<std::string> argv{"xdotool"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        ChildProcess p(argv, env(), tmp_.file("xdotool.log"));
+        return p.wait(20s);
+    }
+    // Waits for the game's window to show, then resizes it to 4:3 and runs `then` on it
+    // (xdotool commands taking the window as %1), all in one xdotool call.
+    int resizeWindowThen(const std::vector<std::string>& then) {
+        std::vector<std::string> args{"search", "--sync", "--onlyvisible", "--name", "^Double Take$",
+                                      "windowsize", "--sync", "%1", std::to_string(kWidth), std::to_string(kHeight)};
+        args.insert(args.end(), then.begin(), then.end());
+        return xdotool(args);
+    }
+    std::string log() const { return readFile(tmp_.file("game.log")); }
+
+    TempFolder tmp_;
+    std::unique_ptr<VirtualDisplay> display_;
+};
+
+}  // namespace
+
+TEST_F(WindowSmoke, ScreenshotShowsTheSceneLetterboxedInAResized4by3Window) {
+    const std::string shot = tmp_.file("first.png");
+    auto game = startGame(shot, 3);
+    ASSERT_EQ(resizeWindowThen({}), 0) << readFile(tmp_.file("xdotool.log")) << log();
+    ASSERT_EQ(game->wait(60s), 0) << log();
+    const Screenshot s(shot);
+    ASSERT_NE(s.s, nullptr) << "no screenshot: " << log();
+    ASSERT_EQ(s.s->w, kWidth);
+    ASSERT_EQ(s.s->h, kHeight);
+    struct Spot {
+        const char* what;
+        int x, y;
+        Rgba colour;
+    } spots[] = {
+        {"bar above", 480, 40, kBar},
+        {"bar below", 480, 700, kBar},
+        {"last row of the bar", 5, 89, kBar},
+        {"first row of the game", 5, 91, kBackground},
+        {"camera background", 480, 140, kBackground},
+        {"panel", kPanelX, kPanelY, kRed},
+        {"panel's corner", 92, 212, kRed},
+        {"strip", kStripX, kStripY, kGrey},
+        {"button's left end", kButtonX - 115, kButtonY, kGreen},
+    };
+    for (const Spot& p : spots)
+        EXPECT_TRUE(s.near(p.x, p.y, p.colour))
+            << p.what << " at " << p.x << "," << p.y << " is " << toString(s.at(p.x, p.y));
+}
+
+TEST_F(WindowSmoke, ClickAndEscapeShowOnTheNextScreenshot) {
+    const std::string shot = tmp_.file("after.png");
+    auto game = startGame(shot, 5);
+    // The player clicks the button (through the letterbox of the resized window) and
+    // presses Escape, which presses the scene's BackButton.
+    ASSERT_EQ(resizeWindowThen({"mousemove", "--window", "%1", "--sync", std::to_string(kButtonX),
+                                std::to_string(kButtonY), "click", "1", "key", "Escape"}),
+              0)
+        << readFile(tmp_.file("xdotool.log")) << log();
+    ASSERT_EQ(game->wait(60s), 0) << log();
+    const Screenshot s(shot);
+    ASSERT_NE(s.s, nullptr) << "no screenshot: " << log();
+    EXPECT_TRUE(s.near(kPanelX, kPanelY, kBlue)) << "the click opened the cover: " << toString(s.at(kPanelX, kPanelY));
+    EXPECT_TRUE(s.near(kStripX, kStripY, kMagenta))
+        << "Escape pressed BackButton: " << toString(s.at(kStripX, kStripY));
+    EXPECT_TRUE(s.near(480, 40, kBar));
+}
+
+TEST(WindowWithoutDisplay, SaysHowToRunHeadlessAndFails) {
+    TempFolder tmp;
+    ChildProcess game({DT_DOUBLETAKE_BIN, "--content", kFixture, "--scene", "WindowSmoke", "--data-dir",
+                       tmp.file("data")},
+                      environmentWith({{"DISPLAY", std::nullopt},
+                                       {"WAYLAND_DISPLAY", std::nullopt},
+                                       {"SDL_VIDEODRIVER", std::nullopt},
+                                       {"ASAN_OPTIONS", std::string("detect_leaks=0")}}),
+                      tmp.file("out.log"));
+    EXPECT_NE(game.wait(60s), 0);
+    const std::string out = readFile(tmp.file("out.log"));
+    EXPECT_NE(out.find("--headless"), std::string::npos) << out;
+    EXPECT_NE(out.find("xvfb-run"), std::string::npos) << out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << "one line: " << out;
+}
