@@ -29,7 +29,9 @@ Engine::Engine(EngineConfig config, std::unique_ptr<Backend> backend)
 Engine::~Engine() {
     // Everything goes the way an unload goes: disabled, destroyed, then deleted while the
     // engine is still whole.
-    // Hooks may still create objects while this runs; those go too.
+    // Hooks may still create objects while this runs; those go too. A load asked for now
+    // stays queued for good.
+    HookScope busy(*this);
     for (bool again = true; again;) {
         again = false;
         for (auto* list : {&impl_->buildRoots, &impl_->sceneRoots, &impl_->longLivedRoots}) {

@@ -36,6 +36,7 @@ struct Engine::Impl {
     bool building = false;
     bool loading = false;   // a load is being installed (hooks of the new scene run)
     bool inFrame = false;
+    int hookDepth = 0;      // hooks being called outside a frame (lifecycle passes, app events)
     bool endOfFrameDone = true;  // end-of-frame waits issued now belong to the next frame
 
     std::vector<ObjectId> pendingDestroys;
@@ -97,6 +98,18 @@ struct Engine::Internals {
 };
 
 using EngineInternals = Engine::Internals;
+
+// Marks hooks as running for its lifetime: a load asked for meanwhile is queued instead of
+// pulling objects from under them.
+class HookScope {
+public:
+    explicit HookScope(Engine& e) : depth_(EngineInternals::impl(e).hookDepth) { ++depth_; }
+    ~HookScope() { --depth_; }
+    HookScope(const HookScope&) = delete;
+    HookScope& operator=(const HookScope&) = delete;
+private:
+    int& depth_;
+};
 
 // ---- lifecycle steps (lifecycle.cpp) ----
 // Runs onCreated over the not-yet-live objects of these subtrees (depth first), then

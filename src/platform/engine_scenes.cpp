@@ -25,7 +25,7 @@ std::vector<SceneObject*> rawRoots(const std::vector<std::unique_ptr<SceneObject
 
 bool Engine::Internals::busy(const Engine& e) {
     const auto& im = *e.impl_;
-    return im.inFrame || im.loading || im.building || !im.running.empty();
+    return im.inFrame || im.loading || im.building || im.hookDepth > 0 || !im.running.empty();
 }
 
 void Engine::loadScene(const std::string& name) {
@@ -69,6 +69,10 @@ std::vector<std::unique_ptr<SceneObject>> Engine::Internals::build(Engine& e, co
 void Engine::Internals::install(Engine& e, const SceneEntry& entry, std::vector<std::unique_ptr<SceneObject>> roots) {
     auto& im = *e.impl_;
     im.loading = true;
+    struct Done {  // a throwing hook still ends the load
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{im.loading};
     // The old scene goes first: its objects are disabled and destroyed before the new
     // scene's are created.
     auto old = std::move(im.sceneRoots);
@@ -87,7 +91,6 @@ void Engine::Internals::install(Engine& e, const SceneEntry& entry, std::vector<
     e.sceneName_ = entry.name;
     e.sceneIndex_ = e.catalogue_.buildIndexOf(entry.name);
     makeLive(fresh);
-    im.loading = false;
 
     // Every component hears of the load, long-lived ones included; then the listeners.
     std::vector<Component*> all;
@@ -96,6 +99,7 @@ void Engine::Internals::install(Engine& e, const SceneEntry& entry, std::vector<
     auto listeners = e.sceneLoadedListeners;
     for (auto& l : listeners)
         if (l) l(entry.name);
+    im.loading = false;
 }
 
 void Engine::loadSceneNow(const std::string& name) {

@@ -22,18 +22,21 @@ std::vector<Component*> liveComponents(Engine& e) {
 void Engine::pauseApp() {
     if (background_) return;
     background_ = true;
+    HookScope busy(*this);
     for (Component* c : liveComponents(*this)) c->onAppPaused();
 }
 
 void Engine::resumeApp() {
     if (!background_) return;
     background_ = false;
+    HookScope busy(*this);
     for (Component* c : liveComponents(*this)) c->onAppResumed();
 }
 
 void Engine::quitApp() {
     if (quitting_) return;
     quitting_ = true;
+    HookScope busy(*this);
     for (Component* c : liveComponents(*this)) c->onAppQuit();
     effects_.quitRequested = true;
     backend_->quit();

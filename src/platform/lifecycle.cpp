@@ -62,18 +62,25 @@ void destroyedPass(SceneObject& o) {
 }  // namespace
 
 void makeLive(const std::vector<SceneObject*>& roots) {
+    if (roots.empty()) return;
+    HookScope busy(roots.front()->engine());
     for (SceneObject* r : roots) createPass(*r);
     for (SceneObject* r : roots) activityPass(*r, parentChainActive(*r));
 }
 
-void syncActivity(SceneObject& root) { activityPass(root, parentChainActive(root)); }
+void syncActivity(SceneObject& root) {
+    HookScope busy(root.engine());
+    activityPass(root, parentChainActive(root));
+}
 
 void syncComponent(Component& c) {
     SceneObject& o = c.object();
+    HookScope busy(o.engine());
     setHook(c, EI::live(o) && c.enabled() && o.activeInHierarchy());
 }
 
 void runTeardownHooks(SceneObject& root) {
+    HookScope busy(root.engine());
     disablePass(root);
     destroyedPass(root);
 }

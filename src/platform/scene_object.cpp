@@ -180,6 +180,7 @@ Component* SceneObject::addComponent(std::unique_ptr<Component> c) {
     components_.push_back(std::move(c));
     EI::touch(*engine_);
     if (live_) {
+        HookScope busy(*engine_);
         raw->onCreated();
         syncComponent(*raw);
     }

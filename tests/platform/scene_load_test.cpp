@@ -77,6 +77,25 @@ TEST_F(SceneLoadTest, ALoadAskedForInAHandlerHappensAfterItAtTheEndOfTheFrame) {
     }
 }
 
+TEST_F(SceneLoadTest, ALoadAskedForFromHooksOutsideAFrameWaitsForTheFrameEnd) {
+    // App events and scene-loaded hooks run between frames too; a load they ask for at once
+    // must not delete the components still being called.
+    engine.loadSceneNow("First");
+    probe("Stage")->whenDestroyed = [this](Probe&) { engine.loadSceneNow("First"); };
+    struct Asker : ComponentOf<Asker> {
+        void onAppResumed() override { Engine::current().loadSceneNow("Second"); }
+    };
+    engine.find("Stage/Prop")->addComponent<Asker>();
+
+    engine.pauseApp();
+    engine.resumeApp();
+    EXPECT_EQ(engine.activeSceneName(), "First");
+    engine.frame();
+    EXPECT_EQ(engine.activeSceneName(), "Second");
+    engine.frame();  // the load asked for while the first stage was torn down
+    EXPECT_EQ(engine.activeSceneName(), "First");
+}
+
 TEST_F(SceneLoadTest, LongLivedObjectsSurviveLoadsAndAreFoundByType) {
     engine.loadSceneNow("First");
     ObjectRef keeper = engine.find("Keeper");
