@@ -7,10 +7,13 @@
 //                every object of that scene has been created)
 //   onFrame      once per frame while enabled and active
 //   onAppPaused / onAppResumed / onAppQuit   the app's background, foreground and quit events
-//   onSceneLoaded after any scene load completes (long-lived objects hear every load)
+//   onSceneLoaded after any scene load completes (every live component, enabled or not;
+//                long-lived objects hear every load)
 //   onDisabled   when the object goes inactive or the component is destroyed
 //   onDestroyed  when the object is destroyed (end of frame) or its scene unloads
-// Routines and delayed calls belong to the component and die with it.
+// Routines and delayed calls belong to the component and die with it. A routine waits while
+// its object is inactive (a disabled component's routines go on); delayed calls run either way.
+// App events reach every live component.
 #include <functional>
 #include <memory>
 #include <string>
