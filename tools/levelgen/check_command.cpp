@@ -121,6 +121,4 @@ int runCheck(const std::string& out, unsigned threads) {
     return 0;
 }
 
-int runImport(const ImportOptions&) { return 0; }
-
 }  // namespace levelgen

@@ -1,0 +1,55 @@
+// Generated levels: the same seed gives the same bytes, and every chapter's hardest level
+// still passes the validator.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "level_maker.h"
+#include "theme.h"
+#include "validator.h"
+
+namespace levelgen {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(Generation, SameSeedGivesByteIdenticalFiles) {
+    const fs::path root = fs::path(::testing::TempDir()) / "levelgen_determinism";
+    fs::remove_all(root);
+    generateLevel((root / "a").string(), "circusConquest", 7, 1);
+    generateLevel((root / "b").string(), "circusConquest", 7, 1);
+    generateLevel((root / "c").string(), "circusConquest", 7, 2);
+    const fs::path level = fs::path("levels") / "circusConquest" / "7";
+    for (const char* f : {"left.png", "right.png", "thumb.png", "diffs.json", "level.json"}) {
+        SCOPED_TRACE(f);
+        std::string a = bytes(root / "a" / level / f);
+        EXPECT_FALSE(a.empty());
+        EXPECT_EQ(a, bytes(root / "b" / level / f));
+    }
+    EXPECT_NE(bytes(root / "a" / level / "left.png"), bytes(root / "c" / level / "left.png"));
+    fs::remove_all(root);
+}
+
+TEST(Generation, EverySetsHardestLevelPassesTheValidator) {
+    for (const std::string& set : allSets()) {
+        SCOPED_TRACE(set);
+        MadePair pair = makeLevel(set, kLevelsPerSet, 1);
+        LevelData data{set, kLevelsPerSet, pair.left.width(), pair.left.height(), pair.regions};
+        EXPECT_EQ(pair.left.width(), 1024);
+        EXPECT_EQ(pair.left.height(), 1027);
+        LevelCheck c = checkLevel(data, pair.left, pair.right, set + "/24");
+        for (const std::string& f : c.failures) ADD_FAILURE() << f;
+        // Later levels keep their differences small but still well above the minimum.
+        for (const RegionCheck& r : c.regions) EXPECT_GE(r.stats.lumaVisible, 2 * ValidatorLimits::kMinLumaPixels);
+    }
+}
+
+}  // namespace
+}  // namespace levelgen

@@ -1,0 +1,102 @@
+// The validator must catch each way a level can be unfit to play, and name the level and
+// the region at fault.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "pair_fixture.h"
+#include "validator.h"
+
+namespace levelgen {
+namespace {
+
+using namespace levelgen::testing;
+
+std::string joined(const LevelCheck& c) {
+    std::string all;
+    for (const std::string& f : c.failures) all += f + "\n";
+    return all;
+}
+
+TEST(Validator, AcceptsAWellMadePair) {
+    Pair p = validPair();
+    LevelCheck c = checkLevel(p.level, p.left, p.right, "test/1");
+    EXPECT_TRUE(c.ok()) << joined(c);
+    EXPECT_EQ(c.changedOutside, 0);
+    ASSERT_EQ(c.regions.size(), 15u);
+    EXPECT_EQ(c.regions[0].stats.changed, 36 * 36);
+    EXPECT_EQ(c.regions[0].stats.lumaVisible, 36 * 36);
+    EXPECT_EQ(c.regions[0].stats.bounds, changeIn(0));
+}
+
+struct Fault {
+    const char* what;
+    std::function<void(Pair&)> spoil;
+    std::vector<std::string> expected;  // each must appear in one failure line
+};
+
+TEST(Validator, CatchesEachFaultAndNamesLevelAndRegion) {
+    const std::vector<Fault> faults = {
+        {"overlap",
+         [](Pair& p) { p.level.regions[1].rect.x -= 20; },
+         {"test/1: Diff01: overlaps Diff02"}},
+        {"too small a tap area",
+         [](Pair& p) {
+             // A small change in a small region: 30 px is about 0.56 world units here.
+             fill(p.right, changeIn(2), kGrey);
+             fill(p.right, {changeIn(2).x, changeIn(2).y, 20, 20}, kDark);
+             p.level.regions[2].rect = {changeIn(2).x - 5, changeIn(2).y - 5, 30, 30};
+         },
+         {"test/1: Diff03: tap area 0.56 x 0.94 world units"}},
+        {"too few changed pixels to see",
+         [](Pair& p) {
+             fill(p.right, changeIn(3), kGrey);
+             fill(p.right, {changeIn(3).x, changeIn(3).y, 10, 5}, kDark);
+         },
+         {"test/1: Diff04: only 50 changed pixels, needs 150"}},
+        {"a change of hue alone",
+         [](Pair& p) {
+             // Same brightness (luma 130 against 128), clearly another colour.
+             fill(p.right, changeIn(4), 0xFFAA6E82u);
+         },
+         {"test/1: Diff05: brightness changes in only 0 pixels"}},
+        {"changed pixels outside every region",
+         [](Pair& p) { fill(p.right, {kCell - 2, 10, 4, 40}, kDark); },
+         {"test/1: 160 changed pixels outside every region, within (98,10 4x40)"}},
+        {"wrong count",
+         [](Pair& p) {
+             p.level.regions.pop_back();
+             fill(p.right, changeIn(14), kGrey);
+         },
+         {"test/1: has 14 regions, needs 15"}},
+        {"a region reaching out of the picture",
+         [](Pair& p) { p.level.regions[5].rect.x = -10; },
+         {"test/1: Diff06: (-10,102 96x96) reaches outside the picture"}},
+        {"a name used twice",
+         [](Pair& p) { p.level.regions[7].name = "Diff07"; },
+         {"test/1: Diff07: the name is used twice"}},
+        {"pictures of another size than level.json",
+         [](Pair& p) { p.level.width = 600; },
+         {"test/1: level.json says 600x300 but the pictures are 500x300"}},
+    };
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(f.what);
+        Pair p = validPair();
+        f.spoil(p);
+        LevelCheck c = checkLevel(p.level, p.left, p.right, "test/1");
+        EXPECT_FALSE(c.ok());
+        std::string all = joined(c);
+        for (const std::string& e : f.expected) EXPECT_NE(all.find(e), std::string::npos) << "missing \"" << e << "\" in\n" << all;
+    }
+}
+
+TEST(Validator, RefusesPicturesOfDifferentSizes) {
+    Pair p = validPair();
+    Surface smaller(kGridWidth, kGridHeight - 1, false);
+    LevelCheck c = checkLevel(p.level, p.left, smaller, "test/1");
+    ASSERT_EQ(c.failures.size(), 1u);
+    EXPECT_EQ(c.failures[0], "test/1: the pictures differ in size (500x300 and 500x299)");
+}
+
+}  // namespace
+}  // namespace levelgen

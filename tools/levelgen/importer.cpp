@@ -1,0 +1,160 @@
+#include "importer.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <numeric>
+
+#include "error.h"
+#include "pixel_change.h"
+#include "validator.h"
+
+namespace levelgen {
+namespace {
+
+// Union-find over pixel indices of the grown mask.
+struct Components {
+    std::vector<int> parent;
+    explicit Components(std::size_t n) : parent(n) { std::iota(parent.begin(), parent.end(), 0); }
+    int find(int i) {
+        while (parent[static_cast<std::size_t>(i)] != i) {
+            int& p = parent[static_cast<std::size_t>(i)];
+            p = parent[static_cast<std::size_t>(p)];
+            i = p;
+        }
+        return i;
+    }
+    void join(int a, int b) {
+        a = find(a);
+        b = find(b);
+        if (a != b) parent[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
+    }
+};
+
+// Pads a core box to the tap size and keeps it inside the picture.
+Rect padToTap(const Rect& core, const WorldMapping& map, const Rect& picture) {
+    Rect r = core.grown(8);
+    int minW = map.minTapWidth() + 2, minH = map.minTapHeight() + 2;
+    if (r.w < minW) {
+        r.x -= (minW - r.w) / 2;
+        r.w = minW;
+    }
+    if (r.h < minH) {
+        r.y -= (minH - r.h) / 2;
+        r.h = minH;
+    }
+    r.x = std::clamp(r.x, 0, std::max(0, picture.w - r.w));
+    r.y = std::clamp(r.y, 0, std::max(0, picture.h - r.h));
+    return r.clipped(picture);
+}
+
+std::string place(const Rect& r) {
+    return "(" + std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" +
+           std::to_string(r.h) + ")";
+}
+
+}  // namespace
+
+std::vector<Rect> findDifferenceRegions(const Surface& left, const Surface& right) {
+    const int w = left.width(), h = left.height();
+    left.flush();
+    right.flush();
+    // Threshold, then grow by a square of kImportGrow so nearby specks touch.
+    std::vector<unsigned char> changed(static_cast<std::size_t>(w) * h, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            changed[static_cast<std::size_t>(y) * w + x] = comparePixels(left.pixel(x, y), right.pixel(x, y)).changed;
+    std::vector<unsigned char> rows(changed.size(), 0), grown(changed.size(), 0);
+    for (int y = 0; y < h; ++y) {
+        int last = -1000000;
+        for (int x = 0; x < w + kImportGrow; ++x) {
+            if (x < w && changed[static_cast<std::size_t>(y) * w + x]) last = x;
+            int target = x - kImportGrow;
+            if (target >= 0 && target < w && x - last <= 2 * kImportGrow) rows[static_cast<std::size_t>(y) * w + target] = 1;
+        }
+    }
+    for (int x = 0; x < w; ++x) {
+        int last = -1000000;
+        for (int y = 0; y < h + kImportGrow; ++y) {
+            if (y < h && rows[static_cast<std::size_t>(y) * w + x]) last = y;
+            int target = y - kImportGrow;
+            if (target >= 0 && target < h && y - last <= 2 * kImportGrow) grown[static_cast<std::size_t>(target) * w + x] = 1;
+        }
+    }
+    // Join what touches (eight neighbours), then box each group's changed pixels.
+    Components groups(grown.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int i = y * w + x;
+            if (!grown[static_cast<std::size_t>(i)]) continue;
+            if (x > 0 && grown[static_cast<std::size_t>(i - 1)]) groups.join(i, i - 1);
+            if (y > 0) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    int nx = x + dx;
+                    if (nx >= 0 && nx < w && grown[static_cast<std::size_t>(i - w + dx)]) groups.join(i, i - w + dx);
+                }
+            }
+        }
+    std::vector<std::pair<int, Rect>> cores;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int i = y * w + x;
+            if (!changed[static_cast<std::size_t>(i)]) continue;
+            int g = groups.find(i);
+            auto it = std::find_if(cores.begin(), cores.end(), [g](const auto& c) { return c.first == g; });
+            if (it == cores.end()) cores.push_back({g, {x, y, 1, 1}});
+            else it->second = it->second.united({x, y, 1, 1});
+        }
+
+    // Pad each to the tap size; padded boxes that overlap become one difference.
+    const WorldMapping map{w, h};
+    const Rect picture{0, 0, w, h};
+    std::vector<Rect> core;
+    for (const auto& c : cores) core.push_back(c.second);
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < core.size() && !merged; ++i)
+            for (std::size_t j = i + 1; j < core.size() && !merged; ++j)
+                if (padToTap(core[i], map, picture).overlaps(padToTap(core[j], map, picture))) {
+                    core[i] = core[i].united(core[j]);
+                    core.erase(core.begin() + static_cast<long>(j));
+                    merged = true;
+                }
+    }
+    std::vector<Rect> regions;
+    for (const Rect& c : core) regions.push_back(padToTap(c, map, picture));
+    std::sort(regions.begin(), regions.end(), [](const Rect& a, const Rect& b) {
+        return a.y / 100 != b.y / 100 ? a.y < b.y : a.x < b.x;
+    });
+    return regions;
+}
+
+LevelData importLevel(const std::string& leftPath, const std::string& rightPath, const std::string& outDir,
+                      const std::string& set, int level) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(outDir, ec)) throw Error(outDir + ": output folder does not exist");
+    Surface left = Surface::readPng(leftPath);
+    Surface right = Surface::readPng(rightPath);
+    if (left.width() != right.width() || left.height() != right.height())
+        throw Error("the pictures differ in size: " + leftPath + " is " + std::to_string(left.width()) + "x" +
+                    std::to_string(left.height()) + ", " + rightPath + " is " + std::to_string(right.width()) + "x" +
+                    std::to_string(right.height()));
+    std::vector<Rect> regions = findDifferenceRegions(left, right);
+    if (static_cast<int>(regions.size()) != ValidatorLimits::kRegions) {
+        std::string where;
+        for (const Rect& r : regions) where += (where.empty() ? " at " : ", ") + place(r);
+        throw Error("found " + std::to_string(regions.size()) + (regions.size() == 1 ? " difference" : " differences") + ", needs " +
+                    std::to_string(ValidatorLimits::kRegions) + where);
+    }
+    LevelData data{set, level, left.width(), left.height(), {}};
+    for (std::size_t i = 0; i < regions.size(); ++i) data.regions.push_back({regionName(static_cast<int>(i)), regions[i], "imported"});
+    LevelCheck check = checkLevel(data, left, right, set + "/" + std::to_string(level));
+    if (!check.ok()) {
+        std::string all;
+        for (const std::string& f : check.failures) all += (all.empty() ? "" : "; ") + f;
+        throw Error("the differences are not all fit to play: " + all);
+    }
+    writeLevelFiles(outDir, data, left, right);
+    return data;
+}
+
+}  // namespace levelgen
