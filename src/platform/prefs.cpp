@@ -26,6 +26,11 @@ namespace {
 // be moved aside; anything else that stops it from opening is.
 enum class OpenFailure { None, Unusable, Busy };
 
+// Binds a key as text; an empty view may carry no pointer, which SQLite would take for NULL.
+int bindKey(sqlite3_stmt* s, int index, std::string_view key) {
+    return sqlite3_bind_text(s, index, key.empty() ? "" : key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
+
 bool isBusy(int code) {
     int primary = code & 0xff;
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
@@ -93,8 +98,8 @@ void ensureWritableFolder(const std::string& folder) {
     if (!fs::is_directory(folder, ec))
         throw std::runtime_error("the data folder " + folder + " is not a folder");
     // A probe file answers "can we write here" for read-only mounts, permissions and ACLs alike.
-    std::string probe = (fs::path(folder) / (".write-probe-" + std::to_string(::getpid()))).string();
-    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    std::string probe = (fs::path(folder) / ".write-probe-XXXXXX").string();
+    int fd = ::mkstemp(probe.data());
     if (fd < 0) {
         int err = errno;
         throw std::runtime_error("cannot write to the data folder " + folder + ": " + std::strerror(err));
@@ -218,8 +223,7 @@ struct PrefStore::Impl {
     }
 
     bool bindPut(std::string_view key, std::int32_t value) {
-        return sqlite3_bind_text(put, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT) == SQLITE_OK &&
-               sqlite3_bind_int(put, 2, value) == SQLITE_OK;
+        return bindKey(put, 1, key) == SQLITE_OK && sqlite3_bind_int(put, 2, value) == SQLITE_OK;
     }
 
     void reportFailure(const std::string& what) {
@@ -237,7 +241,7 @@ const std::string& PrefStore::path() const { return impl_->path; }
 
 std::int32_t PrefStore::getInt(std::string_view key, std::int32_t defaultValue) const {
     sqlite3_stmt* s = impl_->get;
-    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    bindKey(s, 1, key);
     int rc = sqlite3_step(s);
     std::int32_t value = defaultValue;
     if (rc == SQLITE_ROW)
@@ -251,7 +255,7 @@ std::int32_t PrefStore::getInt(std::string_view key, std::int32_t defaultValue) 
 
 bool PrefStore::hasKey(std::string_view key) const {
     sqlite3_stmt* s = impl_->get;
-    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    bindKey(s, 1, key);
     bool found = sqlite3_step(s) == SQLITE_ROW;
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
@@ -285,8 +289,7 @@ void PrefStore::setMany(const std::map<std::string, std::int32_t>& values) {
 
 void PrefStore::deleteKey(std::string_view key) {
     sqlite3_stmt* s = impl_->del;
-    if (sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT) != SQLITE_OK ||
-        !impl_->stepWrite(s))
+    if (bindKey(s, 1, key) != SQLITE_OK || !impl_->stepWrite(s))
         impl_->reportFailure("deleting \"" + std::string(key) + "\"");
 }
 

@@ -26,6 +26,9 @@ TEST_F(StoreTest, ReadsWritesOverwritesAndDeletes) {
     store.deleteKey("b");
     EXPECT_FALSE(store.hasKey("b"));
     EXPECT_EQ(store.getInt("b", 42), 42);
+
+    store.setInt(std::string_view{}, 9);  // an empty view without a pointer is still the key ""
+    EXPECT_EQ(store.getInt(""), 9);
     EXPECT_TRUE(log.lines().empty()) << log.lines().front();
 }
 
