@@ -1,4 +1,6 @@
 // Scripts playing the room through the real input path, on simulated time.
+#include <fstream>
+
 #include "driver_fixture.h"
 
 using namespace driver_test;
@@ -81,6 +83,23 @@ TEST_F(DriverTest, DumpsListTreeCollidersAndStore) {
               "Box -4 2 2 2 true\n"
               "Off 4 -2 1 1 false\n"
               "tally=2\n");
+}
+
+TEST_F(DriverTest, ScreenshotWritesAPngOrFails) {
+    const std::string shot = dataDir + "/shot.png";
+    DriverRun ok = run("screenshot " + shot + "\n");
+    EXPECT_EQ(ok.status, 0) << ok.err;
+    std::ifstream png(shot, std::ios::binary);
+    char signature[8] = {};
+    png.read(signature, sizeof signature);
+    EXPECT_EQ(std::string(signature, 8), "\x89PNG\r\n\x1a\n");
+
+    const std::string nowhere = dataDir + "/missing/shot.png";
+    DriverRun bad = run("screenshot " + nowhere + "\n");
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_TRUE(bad.err.starts_with("line 1: screenshot " + nowhere + ": expected a screenshot written to " + nowhere +
+                                    ", found "))
+        << bad.err;
 }
 
 }  // namespace
