@@ -61,13 +61,15 @@ void Engine::Internals::attachQuietly(Component& c, SceneObject& owner) {
 
 SceneObject* Engine::instantiate(const SceneObject& original, SceneObject* parent) {
     Vec3 world = original.worldPosition();
-    // Built detached from liveness: hooks run only once the whole copy is in place.
-    SceneObject* copy = createObject(original.name(), parent);
-    bool goLive = EI::live(*copy);
+    bool goLive = parent ? EI::live(*parent) : !impl_->building;
+    // Assembled as a root without hooks (so a copy placed inside its own template does not
+    // copy itself), then moved under the parent; it goes live once it is whole.
+    SceneObject* copy = createObject(original.name(), nullptr);
     EI::live(*copy) = false;
     Copier copier{*this, {}, {}};
     copier.copyInto(original, *copy);
     copier.remap();
+    if (parent) copy->setParent(parent, false);
     copy->setWorldPosition(world);
     if (goLive) makeLive({copy});
     return copy;

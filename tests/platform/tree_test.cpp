@@ -171,6 +171,12 @@ TEST_F(EngineTest, InstantiateCopiesTheSubtreeAndRemapsReferencesIntoIt) {
     EXPECT_EQ(cp->targets[1].get(), outside);  // outside the copied tree: unchanged
     EXPECT_EQ(cp->targets[2].get(), copy);
     EXPECT_EQ(tp->target.get(), inner);        // the template keeps its own
+
+    // A copy placed inside its own template copies the template as it was.
+    SceneObject* nested = engine.instantiate(*tmpl, inner);
+    EXPECT_EQ(nested->parent(), inner);
+    EXPECT_EQ(nested->childCount(), 2);
+    EXPECT_EQ(nested->childByName("Inner")->childCount(), 0);
 }
 
 }  // namespace
