@@ -16,7 +16,8 @@ void skyGradient(cairo_t* cr, const Backdrop& b) {
     cairo_pattern_add_color_stop_rgb(g, 0, t.r, t.g, t.b);
     cairo_pattern_add_color_stop_rgb(g, 1, l.r, l.g, l.b);
     cairo_set_source(cr, g);
-    cairo_rectangle(cr, 0, 0, b.width, b.horizon + 2);
+    // The whole picture, so a ridge dipping below the horizon never shows bare canvas.
+    cairo_rectangle(cr, 0, 0, b.width, b.height);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
 }
@@ -100,7 +101,8 @@ void roomWall(cairo_t* cr, const Backdrop& b, Rgb top, Rgb low) {
     cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
     cairo_pattern_add_color_stop_rgb(g, 1, low.r, low.g, low.b);
     cairo_set_source(cr, g);
-    cairo_rectangle(cr, 0, 0, b.width, b.horizon + 2);
+    // The whole picture, so a ridge dipping below the horizon never shows bare canvas.
+    cairo_rectangle(cr, 0, 0, b.width, b.height);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
 }

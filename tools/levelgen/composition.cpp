@@ -79,6 +79,9 @@ bool placeProp(const Scene& scene, const PropKind& kind, double sizeFactor, Rng&
     const Theme& theme = *scene.theme;
     std::vector<Shelf> shelves = kind.place == Place::Surface ? shelvesInPixels(scene) : std::vector<Shelf>{};
     if (kind.place == Place::Surface && shelves.empty()) return false;
+    if (kind.maxCount > 0 &&
+        std::count_if(scene.items.begin(), scene.items.end(), [&](const Item& i) { return i.kind == &kind; }) >= kind.maxCount)
+        return false;
     for (int attempt = 0; attempt < 40; ++attempt) {
         Item it;
         it.kind = &kind;

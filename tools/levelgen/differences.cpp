@@ -166,6 +166,9 @@ private:
     std::optional<Change> proposeAdded() {
         const auto& props = left_.theme->props;
         const PropKind& kind = props[static_cast<std::size_t>(rng_.between(0, static_cast<int>(props.size()) - 1))];
+        // Kinds limited per picture (a single sun) are never added: two additions could pass
+        // the limit together.
+        if (kind.maxCount > 0) return std::nullopt;
         Item it;
         if (!placeProp(left_, kind, 1.0 - 0.3 * t_, rng_, it)) return std::nullopt;
         it.id = 100000 + nextAdded_++;

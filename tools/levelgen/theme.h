@@ -44,6 +44,7 @@ struct PropKind {
     std::vector<Shelf> shelves = {};  // for landmarks: where small props can sit
     int variants = 1;
     bool shadow = true;      // gets a contact shadow on the ground
+    int maxCount = 0;        // at most this many in one picture (a single sun); 0: any
 };
 
 struct Mood {

@@ -236,7 +236,7 @@ Theme makeClassicTheme() {
         {"flower", paintFlower, 0.4, 45, 70, Place::Ground, true, true, {}, {}, 3},
         {"bush", paintBush, 1.1, 50, 80, Place::Ground, true, true, {hex("#3f9f4a"), hex("#5cb85a")}},
         {"cloud", paintCloud, 1.9, 50, 75, Place::Sky, true, true, {hex("#ffffff")}},
-        {"sun", paintSun, 1.0, 80, 110, Place::Sky, false, true, {hex("#ffd24a"), hex("#ffc02a")}},
+        {"sun", paintSun, 1.0, 80, 110, Place::Sky, false, true, {hex("#ffd24a"), hex("#ffc02a")}, {}, 1, false, 1},
         {"bird", paintBird, 1.0, 35, 55, Place::Sky, true, true},
         {"fence", paintFence, 1.0, 60, 85, Place::Ground, false, true, {hex("#f4f0e8"), hex("#c8a070")}},
         {"mailbox", paintMailbox, 0.7, 70, 100, Place::Ground, true, true},

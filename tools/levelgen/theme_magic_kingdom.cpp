@@ -327,7 +327,7 @@ Theme makeMagicKingdomTheme() {
     t.props = {
         {"banner", paintBanner, 0.5, 120, 170, Place::Ground, true, true},
         {"dragon", paintDragon, 0.9, 95, 140, Place::Ground, true, true, {hex("#5cc46b"), hex("#e8674a"), hex("#6a8ce8"), hex("#b46ad8")}},
-        {"moon", paintCrescentMoon, 0.95, 70, 110, Place::Sky, true, true, {hex("#fff0a8"), hex("#ffe08a"), hex("#f5f5dc")}},
+        {"moon", paintCrescentMoon, 0.95, 70, 110, Place::Sky, true, true, {hex("#fff0a8"), hex("#ffe08a"), hex("#f5f5dc")}, {}, 1, false, 2},
         {"tree", paintRoundTree, 0.7, 130, 190, Place::Ground, false, true, {hex("#4caf50"), hex("#66bb6a"), hex("#8bc34a"), hex("#2e9e6a")}},
         {"shield", paintShield, 0.8, 70, 100, Place::Ground, true, true},
         {"crown", paintCrown, 1.0, 55, 80, Place::Ground, false, true, {hex("#ffcc33"), hex("#f5b942"), hex("#e0e0e8")}},
