@@ -30,6 +30,8 @@ struct Engine::Impl {
     std::unordered_map<ObjectId, SceneObject*> ids;
     ObjectId nextId = 1;
 
+    // Code that changes these lists directly calls Internals::touch afterwards: the cached
+    // hierarchy lists and lookups by type are rebuilt only when the tree version moves.
     std::vector<std::unique_ptr<SceneObject>> sceneRoots;
     std::vector<std::unique_ptr<SceneObject>> longLivedRoots;
     std::vector<std::unique_ptr<SceneObject>> buildRoots;  // the scene being built
