@@ -46,6 +46,33 @@ TEST(SdlAudio, VoicesLoopStopAndNeverStopAnotherVoice) {
     EXPECT_TRUE(a.reports.empty());
 }
 
+TEST(SdlAudio, LongLoopsStreamOneAtATimeUnderTheListenerVolume) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    TempFolder tmp;
+    writeWav(tmp.file("music.wav"), 30000);  // 1.3 MB: streamed rather than held decoded
+    writeWav(tmp.file("ambience.wav"), 30000);
+    Audio a(tmp);
+    a.audio.setListenerVolume(0.5f);
+    const int music = a.audio.play(AudioClip{"music.wav"}, true, 0.5f);
+    ASSERT_GT(music, 0);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_TRUE(a.audio.isPlaying(music));
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4) << "its own volume times the listener's";
+    a.audio.setListenerVolume(1);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+
+    // A second long loop while the first streams still plays (decoded, on a channel).
+    const int second = a.audio.play(AudioClip{"ambience.wav"}, true, 1);
+    ASSERT_GT(second, 0);
+    EXPECT_TRUE(a.audio.isPlaying(second));
+    a.audio.stop(second);
+    EXPECT_TRUE(a.audio.isPlaying(music));
+    a.audio.stop(music);
+    EXPECT_FALSE(a.audio.isPlaying(music));
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_TRUE(a.reports.empty());
+}
+
 TEST(SdlAudio, MissingClipIsReportedOnceAndPlaysNothing) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     TempFolder tmp;

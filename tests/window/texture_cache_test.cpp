@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <thread>
 
 #include "platform/sdl/texture_cache.h"
 #include "test_pictures.h"
@@ -83,4 +84,40 @@ TEST(TextureCache, RetainOnlyFreesWhatNoSceneUses) {
     EXPECT_FALSE(c.textures.has("c.png"));
     c.textures.get("b.png");
     EXPECT_EQ(c.resolved["b.png"], 1) << "a kept picture is not decoded again";
+}
+
+TEST(TextureCache, BackgroundDecodingFeedsUploadsAndWaitsWhenAPictureIsNeeded) {
+    TempFolder tmp;
+    std::vector<std::string> names;
+    for (int i = 0; i < 8; ++i) {
+        names.push_back("bg" + std::to_string(i) + ".png");
+        writePng(tmp.file(names.back()), 30 + i, 5, false, [](int, int) { return Rgba{7, 7, 7, 255}; });
+    }
+    Cache c(tmp);
+    c.textures.preloadInBackground(names);
+    c.textures.preloadInBackground(names);  // queued once
+    // Needed before the background got to it: waited for (or decoded here), never twice.
+    EXPECT_EQ(c.textures.get(names[7]).width, 37);
+    while (c.textures.uploadDecoded(1.0) > 0) std::this_thread::yield();
+    EXPECT_EQ(c.textures.size(), names.size());
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(c.textures.get(names[i]).width, 30 + i);
+        EXPECT_EQ(c.resolved[names[i]], 1);
+    }
+    EXPECT_TRUE(c.reports.empty());
+}
+
+TEST(TextureCache, BackgroundWorkNoSceneWantsIsDropped) {
+    TempFolder tmp;
+    std::vector<std::string> names;
+    for (int i = 0; i < 6; ++i) {
+        names.push_back("p" + std::to_string(i) + ".png");
+        writePng(tmp.file(names.back()), 64, 64, true, [](int, int) { return Rgba{1, 1, 1, 255}; });
+    }
+    Cache c(tmp);
+    c.textures.preloadInBackground(names);
+    c.textures.retainOnly({names[0]});
+    while (c.textures.uploadDecoded(1.0) > 0) std::this_thread::yield();
+    EXPECT_LE(c.textures.size(), 1u);
+    for (int i = 1; i < 6; ++i) EXPECT_FALSE(c.textures.has(names[i])) << names[i];
 }

@@ -89,6 +89,7 @@ class WindowSmoke : public ::testing::Test {
 protected:
     void SetUp() override {
         if (findProgram("Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
+        ASSERT_FALSE(findProgram("xdotool").empty()) << "xdotool is not installed (scripts/setup.sh installs it)";
         display_ = std::make_unique<VirtualDisplay>(tmp_);
         ASSERT_FALSE(display_->display().empty()) << "Xvfb did not start: " << readFile(tmp_.file("xvfb.log"));
     }
@@ -131,7 +132,7 @@ protected:
 
 TEST_F(WindowSmoke, ScreenshotShowsTheSceneLetterboxedInAResized4by3Window) {
     const std::string shot = tmp_.file("first.png");
-    auto game = startGame(shot, 3);
+    auto game = startGame(shot, 4);
     ASSERT_EQ(resizeWindowThen({}), 0) << readFile(tmp_.file("xdotool.log")) << log();
     ASSERT_EQ(game->wait(60s), 0) << log();
     const Screenshot s(shot);
@@ -160,7 +161,7 @@ TEST_F(WindowSmoke, ScreenshotShowsTheSceneLetterboxedInAResized4by3Window) {
 
 TEST_F(WindowSmoke, ClickAndEscapeShowOnTheNextScreenshot) {
     const std::string shot = tmp_.file("after.png");
-    auto game = startGame(shot, 5);
+    auto game = startGame(shot, 6);
     // The player clicks the button (through the letterbox of the resized window) and
     // presses Escape, which presses the scene's BackButton.
     ASSERT_EQ(resizeWindowThen({"mousemove", "--window", "%1", "--sync", std::to_string(kButtonX),

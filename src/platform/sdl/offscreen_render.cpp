@@ -33,7 +33,7 @@ bool renderFrameToPng(Engine& engine, const std::string& path, int width, int he
         auto resolve = [&engine](const std::string& p) { return engine.resolveContent(p); };
         auto report = [&engine](const std::string& line) { engine.log().line(line); };
         sdl::TextureCache textures(renderer, resolve, report);
-        textures.preload(sdl::scenePictures(engine));
+        textures.preload(sdl::drawnPictures(engine));
         const sdl::FontFiles fonts = sdl::gameFonts(engine);
         sdl::TextCache texts(renderer, fonts.regular, fonts.bold, report);
         sdl::FramePainter painter(renderer, textures, texts);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 
+#include "../draw_list.h"
 #include "../engine.h"
 #include "../sprite_renderer.h"
 #include "../ui/image.h"
@@ -33,6 +34,15 @@ std::vector<std::string> scenePictures(const Engine& engine) {
     std::vector<std::string> out;
     std::set<std::string> seen;
     for (const SceneObject* root : engine.roots()) collect(*root, out, seen);
+    return out;
+}
+
+std::vector<std::string> drawnPictures(const Engine& engine) {
+    std::vector<std::string> out;
+    std::set<std::string> seen;
+    for (const DrawItem& item : buildDrawList(engine))
+        if (item.sprite && item.sprite->valid() && item.color.a > 0 && seen.insert(item.sprite->path).second)
+            out.push_back(item.sprite->path);
     return out;
 }
 

@@ -15,6 +15,9 @@ namespace dt::sdl {
 // without repeats.
 std::vector<std::string> scenePictures(const Engine& engine);
 
+// The pictures of a frame's visible items (alpha above 0), in draw order, without repeats.
+std::vector<std::string> drawnPictures(const Engine& engine);
+
 struct FontFiles {
     std::string regular, bold;
 };

@@ -23,6 +23,11 @@ int runWindowed(Engine& engine, const WindowOptions& options) {
         shots.emplace_back(options.exitAfterSeconds >= 0 ? options.exitAfterSeconds : 0.0, options.screenshotPath);
     std::stable_sort(shots.begin(), shots.end(), [](auto& a, auto& b) { return a.first < b.first; });
 
+    // Pictures of the scene already built, and of every scene loaded from now on, are
+    // decoded ahead of its first drawn frame.
+    window->preload(engine);
+    engine.sceneLoadedListeners.push_back([window, &engine](const std::string&) { window->preload(engine); });
+
     const double start = window->now();
     size_t nextShot = 0;
     bool failed = false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace dt::sdl {
 
@@ -13,9 +14,14 @@ constexpr int kChannels = 32;
 }  // namespace
 
 SdlAudio::~SdlAudio() {
-    if (open_) Mix_HaltChannel(-1);
+    if (open_) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+    }
     for (auto& [p, c] : chunks_)
         if (c) Mix_FreeChunk(c);
+    for (auto& [p, m] : streams_)
+        if (m) Mix_FreeMusic(m);
     if (open_) {
         Mix_CloseAudio();
         Mix_Quit();
@@ -54,8 +60,30 @@ Mix_Chunk* SdlAudio::chunk(const std::string& path) {
     return chunks_[path] = c;
 }
 
+void SdlAudio::applyMusicVolume() { Mix_VolumeMusic(mixVolume(musicVolume_ * listener_)); }
+
+int SdlAudio::playStreamed(const std::string& path, const std::string& file, float volume) {
+    auto it = streams_.find(path);
+    if (it == streams_.end()) {
+        Mix_Music* m = Mix_LoadMUS(file.c_str());
+        if (!m) report_("cannot load sound " + path + ": " + Mix_GetError());
+        it = streams_.emplace(path, m).first;
+    }
+    if (!it->second || Mix_PlayMusic(it->second, -1) != 0) return -1;
+    musicVoice_ = nextVoice_++;
+    musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    applyMusicVolume();
+    return musicVoice_;
+}
+
 int SdlAudio::play(const AudioClip& clip, bool loop, float volume) {
     if (!clip.valid() || !open()) return -1;
+    if (loop && !(musicVoice_ && Mix_PlayingMusic())) {
+        const std::string file = resolve_(clip.path);
+        std::error_code ec;
+        if (!file.empty() && static_cast<long long>(std::filesystem::file_size(file, ec)) >= kStreamBytes && !ec)
+            if (const int voice = playStreamed(clip.path, file, volume); voice > 0) return voice;
+    }
     Mix_Chunk* c = chunk(clip.path);
     if (!c) return -1;
     const int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
@@ -69,6 +97,11 @@ int SdlAudio::play(const AudioClip& clip, bool loop, float volume) {
 
 void SdlAudio::stop(int voice) {
     if (!open_ || voice <= 0) return;
+    if (voice == musicVoice_) {
+        Mix_HaltMusic();
+        musicVoice_ = 0;
+        return;
+    }
     for (size_t ch = 0; ch < channelVoice_.size(); ++ch)
         if (channelVoice_[ch] == voice) {
             Mix_HaltChannel(static_cast<int>(ch));
@@ -78,6 +111,7 @@ void SdlAudio::stop(int voice) {
 
 bool SdlAudio::isPlaying(int voice) const {
     if (!open_ || voice <= 0) return false;
+    if (voice == musicVoice_) return Mix_PlayingMusic() != 0;
     for (size_t ch = 0; ch < channelVoice_.size(); ++ch)
         if (channelVoice_[ch] == voice) return Mix_Playing(static_cast<int>(ch)) != 0;
     return false;
@@ -85,7 +119,10 @@ bool SdlAudio::isPlaying(int voice) const {
 
 void SdlAudio::setListenerVolume(float v) {
     listener_ = std::clamp(v, 0.0f, 1.0f);
-    if (open_) Mix_MasterVolume(mixVolume(listener_));
+    if (open_) {
+        Mix_MasterVolume(mixVolume(listener_));
+        applyMusicVolume();
+    }
 }
 
 }  // namespace dt::sdl

@@ -1,7 +1,8 @@
 #pragma once
 // Sound through SDL2_mixer: clips (WAV or OGG) are decoded once and played on mixer
 // channels; a voice handle names one play of a clip, so a stale handle never stops the
-// clip that took its channel later. Without an audio device the game runs silent: one log
+// clip that took its channel later. A long looping clip (music) is streamed from its file
+// instead of being held decoded, one at a time. Without an audio device the game runs silent: one log
 // line says so and every play returns -1.
 #include <SDL_mixer.h>
 
@@ -34,8 +35,13 @@ public:
     bool isPlaying(int voice) const;
     void setListenerVolume(float v);
 
+    // Looping clips whose file is at least this big are streamed.
+    static constexpr long long kStreamBytes = 1 << 20;
+
 private:
     Mix_Chunk* chunk(const std::string& path);
+    int playStreamed(const std::string& path, const std::string& file, float volume);
+    void applyMusicVolume();
 
     Resolver resolve_;
     Reporter report_;
@@ -44,6 +50,9 @@ private:
     float listener_ = 1;
     std::map<std::string, Mix_Chunk*> chunks_;  // null: failed, reported once
     std::vector<int> channelVoice_;             // voice handle playing on each channel
+    std::map<std::string, Mix_Music*> streams_; // null: failed, reported once
+    int musicVoice_ = 0;                        // voice of the streamed clip, 0 when none
+    float musicVolume_ = 1;
     int nextVoice_ = 1;
 };
 

@@ -227,9 +227,12 @@ bool SdlBackend::pollInput(InputState& input, Engine& engine) {
 }
 
 void SdlBackend::preload(const Engine& engine) {
+    // What the first frame shows is decoded now, in parallel; the rest of the scene's
+    // pictures (closed panels, inactive objects) in the background while it runs.
     const std::vector<std::string> pictures = scenePictures(engine);
     textures_->retainOnly({pictures.begin(), pictures.end()});
-    textures_->preload(pictures);
+    textures_->preload(drawnPictures(engine));
+    textures_->preloadInBackground(pictures);
     redraw();
 }
 
@@ -239,6 +242,7 @@ void SdlBackend::present(Engine& engine) {
         texts_ = std::make_unique<TextCache>(renderer_, fonts.regular, fonts.bold, &report);
     }
     if (!painter_) painter_ = std::make_unique<FramePainter>(renderer_, *textures_, *texts_);
+    textures_->uploadDecoded();
     updateLetterbox();
 
     const double t = now();

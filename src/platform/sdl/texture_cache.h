@@ -2,15 +2,22 @@
 // Pictures as textures of one renderer: each picture is decoded and uploaded once, and kept
 // until a scene load finds that no object uses it any more.
 //
-// Decoding (PNG through SDL_image) is most of the cost of showing a level, so preload()
-// decodes every picture a scene names at once on worker threads, in parallel; textures are
-// then created on the calling thread, the only one that may touch the renderer. A picture
-// the preload missed (set by code at run time) is decoded on first use.
+// Decoding (PNG through SDL_image) is most of the cost of showing a scene, so it happens off
+// the calling thread and in parallel: preload() decodes the pictures a frame needs at once
+// on worker threads and waits for them; preloadInBackground() hands the rest (closed panels,
+// inactive objects) to background workers while the game runs, and uploadDecoded() turns
+// their results into textures a few at a time. Textures are only ever created on the calling
+// thread, the only one that may touch the renderer. A picture nobody preloaded (set by code
+// at run time) is decoded on first use; one still in the background is waited for.
 #include <SDL.h>
 
+#include <condition_variable>
+#include <list>
 #include <functional>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -23,9 +30,10 @@ public:
         int width = 0, height = 0;
         bool opaque = false;             // no alpha channel: may be drawn without blending
     };
-    // Turns a content path ("ui/panel.png") into a file path; empty when absent.
+    // Turns a content path ("ui/panel.png") into a file path; empty when absent. Called on
+    // the calling thread only.
     using Resolver = std::function<std::string(const std::string&)>;
-    // Receives one line per picture that cannot be loaded.
+    // Receives one line per picture that cannot be loaded (on the calling thread).
     using Reporter = std::function<void(const std::string&)>;
 
     TextureCache(SDL_Renderer* renderer, Resolver resolve, Reporter report);
@@ -37,9 +45,15 @@ public:
     // (reported once) until it is dropped by retainOnly.
     const Texture& get(const std::string& path);
     // Decodes every picture of `paths` not yet cached on up to `threads` workers (0: one per
-    // core, at most 8) and uploads them.
+    // core, at most 8), waits for them, and uploads them.
     void preload(const std::vector<std::string>& paths, unsigned threads = 0);
-    // Frees every texture whose picture is not in `keep`.
+    // Queues every picture of `paths` not yet cached or queued for background decoding.
+    void preloadInBackground(const std::vector<std::string>& paths);
+    // Uploads decoded background pictures: at least one when any is ready, then more while
+    // `budgetSeconds` of this call are left. Returns how many are still queued or decoding.
+    size_t uploadDecoded(double budgetSeconds = 0.004);
+    // Frees every texture whose picture is not in `keep`; background work for other
+    // pictures is dropped.
     void retainOnly(const std::set<std::string>& keep);
     bool has(const std::string& path) const { return textures_.count(path) != 0; }
     size_t size() const { return textures_.size(); }
@@ -49,12 +63,33 @@ public:
     static SDL_Surface* decode(const std::string& file, std::string& error, bool& opaque);
 
 private:
+    struct Job {
+        std::string path, file, error = "not found in the content folders";
+        SDL_Surface* surface = nullptr;
+        bool opaque = false;
+        bool started = false, done = false;
+        bool dropped = false;  // no scene wants it any more: freed when it finishes
+    };
     Texture upload(const std::string& path, SDL_Surface* surface, bool opaque, const std::string& error);
+    void startWorkers();
+    void workerLoop();
+    // Takes the job of `path` out of the background queue (waiting while it decodes);
+    // false when there is none.
+    bool takeBackgroundJob(const std::string& path, Job& out);
 
     SDL_Renderer* renderer_;
     Resolver resolve_;
     Reporter report_;
     std::unordered_map<std::string, Texture> textures_;
+
+    // Background decoding: jobs in queue order (a list, so a worker's job stays put while
+    // others come and go); workers take the first not started.
+    std::mutex mutex_;
+    std::condition_variable wake_;      // workers: a job was queued, or stop
+    std::condition_variable finished_;  // callers: a job finished
+    std::list<Job> background_;
+    bool stop_ = false;
+    std::vector<std::thread> workers_;
 };
 
 }  // namespace dt::sdl
