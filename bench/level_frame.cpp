@@ -1,0 +1,123 @@
+// A level scene frame by frame: the controller's tap handling alone, whole headless frames
+// of a level (countdown running, 30 difference objects, the HUD and five closed panels)
+// without a press and with one, and the engine's pointer-over-UI query that a press costs.
+// Goal: under 20 microseconds a frame.
+#include <benchmark/benchmark.h>
+
+#include "level_bench_setup.h"
+#include "platform/camera.h"
+#include "platform/collider.h"
+#include "play/game_controller.h"
+
+namespace {
+
+using level_bench::LevelEngine;
+
+constexpr const char* kLevel = "magicKingdomLevel1";
+
+game::GameController& controllerOf(dt::Engine& e) { return *e.findByType<game::GameController>(); }
+
+void press(dt::Engine& e, dt::Vec2 screen) {
+    dt::InputState& in = e.injectInput();
+    in.primaryPosition = screen;
+    in.primaryDown = in.primaryHeld = true;
+}
+
+// The common case: no press this frame.
+void BM_TapHandlingNoPress(benchmark::State& state) {
+    LevelEngine le;
+    le.start(kLevel);
+    game::GameController& gc = controllerOf(*le.engine);
+    for (auto _ : state) gc.onFrame();
+}
+BENCHMARK(BM_TapHandlingNoPress);
+
+// Frames with a press over the HUD: the UI query drops it.
+void BM_TapHandlingOverUi(benchmark::State& state) {
+    LevelEngine le;
+    le.start(kLevel);
+    dt::Engine& e = *le.engine;
+    const dt::Vec2 counter = e.uiObjectScreenCenter(*e.find("Canvas/CanvasMain/FoundedCounterHolder"));
+    for (auto _ : state) {
+        press(e, counter);
+        le.frame();
+    }
+}
+BENCHMARK(BM_TapHandlingOverUi);
+
+// The engine's query alone, for a point over a picture (no UI graphic there).
+void BM_PointerOverUiQuery(benchmark::State& state) {
+    LevelEngine le;
+    le.start(kLevel);
+    dt::Engine& e = *le.engine;
+    const dt::Vec2 picture = e.mainCamera()->worldToScreen({-4.8f, 0.5f, 0});
+    for (auto _ : state) benchmark::DoNotOptimize(e.isPointerOverUiAt(picture));
+}
+BENCHMARK(BM_PointerOverUiQuery);
+
+// Frames with a find: UI query, point query, the pair's colliders off, sound, counter, two markers. The 15 finds
+// of a level per round; the level is rebuilt between rounds, outside the timing.
+void BM_TapHandlingFind(benchmark::State& state) {
+    LevelEngine le;
+    le.start(kLevel);
+    dt::Engine& e = *le.engine;
+    std::vector<dt::Vec2> points;
+    for (auto& c : e.find("ObjFirst")->children())
+        points.push_back(e.mainCamera()->worldToScreen(c->getComponent<dt::BoxCollider2D>()->worldBox().center()));
+    for (auto _ : state) {
+        for (dt::Vec2 p : points) {
+            press(e, p);
+            le.frame();
+        }
+        state.PauseTiming();
+        e.injectInput().primaryDown = e.injectInput().primaryHeld = false;
+        e.loadSceneNow(kLevel);
+        le.frame();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long long>(points.size()));
+}
+BENCHMARK(BM_TapHandlingFind)->Unit(benchmark::kMicrosecond);
+
+// Frames with a miss: UI query, point query, 15 s off, a miss marker copied from its template, sound, vibration.
+void BM_TapHandlingMiss(benchmark::State& state) {
+    LevelEngine le;
+    le.start(kLevel);
+    dt::Engine& e = *le.engine;
+    const dt::Vec2 between = e.mainCamera()->worldToScreen({0, 2, 0});
+    long long n = 0;
+    for (auto _ : state) {
+        press(e, between);
+        le.frame();
+        if (++n % 10 == 0) {  // ten misses end the time; start afresh
+            state.PauseTiming();
+            e.injectInput().primaryDown = e.injectInput().primaryHeld = false;
+            e.loadSceneNow(kLevel);
+            le.frame();
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_TapHandlingMiss);
+
+// One whole headless frame of a level while its countdown runs.
+void BM_LevelFrame(benchmark::State& state) {
+    LevelEngine le;
+    le.start(kLevel);
+    dt::Engine& e = *le.engine;
+    long long n = 0;
+    for (auto _ : state) {
+        le.frame();
+        if (++n % 6000 == 0) {  // well before the 180 s run out
+            state.PauseTiming();
+            e.loadSceneNow(kLevel);
+            le.frame();
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_LevelFrame);
+
+}  // namespace
+
+BENCHMARK_MAIN();
