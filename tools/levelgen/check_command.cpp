@@ -89,6 +89,8 @@ int runCheck(const std::string& out, unsigned threads) {
                     l->left = Surface::readPng(dir + "/left.png");
                     Surface right = Surface::readPng(dir + "/right.png");
                     l->check = checkLevel(l->data, l->left, right, label);
+                    for (std::string& f : checkDiffObjects(dir + "/diffs.json", l->data, label))
+                        l->check.failures.push_back(std::move(f));
                 } catch (const Error& e) {
                     l->error = label + ": " + e.what();
                 }

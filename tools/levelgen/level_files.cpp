@@ -89,6 +89,36 @@ void writeLevelFiles(const std::string& dir, const LevelData& level, const Surfa
     writeText(dir + "/level.json", levelJson(level).dump(1));
 }
 
+std::vector<std::string> checkDiffObjects(const std::string& path, const LevelData& level, const std::string& label) {
+    std::vector<std::string> failures;
+    auto fail = [&](const std::string& what) { failures.push_back(label + ": diffs.json: " + what); };
+    std::ifstream in(path);
+    json j;
+    try {
+        j = json::parse(in);
+    } catch (const json::parse_error& e) {
+        fail(std::string("not valid JSON (") + e.what() + ")");
+        return failures;
+    }
+    const json expected = diffObjects(level);
+    if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array()) {
+        fail("needs a list \"objects\"");
+        return failures;
+    }
+    const json& objects = j["objects"];
+    if (objects.size() != expected["objects"].size()) {
+        fail("has " + std::to_string(objects.size()) + " objects, level.json has " +
+             std::to_string(expected["objects"].size()) + " regions");
+        return failures;
+    }
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const json& want = expected["objects"][i];
+        std::string name = want["name"].get<std::string>();
+        if (objects[i] != want) fail(name + ": differs from its region in level.json (name, place, collider or ObjectHit)");
+    }
+    return failures;
+}
+
 LevelData readLevelJson(const std::string& path) {
     std::ifstream in(path);
     if (!in) throw Error(path + ": cannot open file");

@@ -30,6 +30,10 @@ void writeLevelFiles(const std::string& dir, const LevelData& level, const Surfa
 // The thumbnail of a picture: 256 wide, the picture's shape, rounded corners.
 Surface makeThumbnail(const Surface& picture);
 
+// Checks that diffs.json holds the level's regions as difference objects (same names, the
+// regions' centres and sizes in world units, each with its ObjectHit); returns failures.
+std::vector<std::string> checkDiffObjects(const std::string& path, const LevelData& level, const std::string& label);
+
 // Reads level.json; errors name the file and the key.
 LevelData readLevelJson(const std::string& path);
 
