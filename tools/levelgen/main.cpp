@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "shapes.h"
 
 namespace {
 
@@ -29,7 +30,22 @@ bool readNumber(const std::string& text, unsigned long long& value) {
 
 }  // namespace
 
+namespace {
+
+int run(int argc, char** argv);
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    int code = run(argc, argv);
+    // Font caches outlive every picture; freeing them keeps leak checkers quiet.
+    levelgen::releaseFonts();
+    return code;
+}
+
+namespace {
+
+int run(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) return usage("no command given");
     const std::string command = args[0];
@@ -68,3 +84,5 @@ int main(int argc, char** argv) {
     }
     return usage("unknown command \"" + command + "\"");
 }
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "shapes.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -198,6 +200,11 @@ void centredTextPath(cairo_t* cr, const std::string& text, double cx, double cy)
     cairo_text_extents(cr, text.c_str(), &e);
     cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
     cairo_text_path(cr, text.c_str());
+}
+
+void releaseFonts() {
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 }  // namespace levelgen

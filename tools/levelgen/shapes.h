@@ -56,5 +56,7 @@ void glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha);
 void setFont(cairo_t* cr, double size, bool bold = true);
 // Adds the text as a path centred on (cx, cy).
 void centredTextPath(cairo_t* cr, const std::string& text, double cx, double cy);
+// Frees the font caches of Cairo and fontconfig; call once at exit, after every drawing.
+void releaseFonts();
 
 }  // namespace levelgen

@@ -23,7 +23,7 @@ void backdrop(cairo_t* cr, const Backdrop& b) {
         double x = -80;
         while (x < b.width + 80) {
             double w = rng.range(200, 360), h = rng.range(140, 260) * (1 - layer * 0.3);
-            double base = b.horizon - (b.variant == 0 ? 60 : 0);
+            double base = b.horizon - 60;
             polygonPath(cr, {{x, base}, {x + w * 0.45, base - h}, {x + w * 0.55, base - h * 0.92}, {x + w, base}});
             fillFlat(cr, c);
             polygonPath(cr, {{x + w * 0.45, base - h}, {x + w * 0.36, base - h * 0.8}, {x + w * 0.46, base - h * 0.84},
@@ -32,8 +32,16 @@ void backdrop(cairo_t* cr, const Backdrop& b) {
             x += w * rng.range(0.45, 0.75);
         }
     }
-    if (b.variant == 0) {
-        // The sea with a sandy shore.
+    if (b.variant == 1) {
+        // Jungle canopy on the far shore.
+        for (int i = 0; i < 26; ++i) {
+            double x = i * b.width / 25.0 + rng.range(-15, 15), r = rng.range(30, 55);
+            circlePath(cr, x, b.horizon - 70 - r * 0.2, r);
+        }
+        fillFlat(cr, mix(b.mood.groundTop, hex("#1f5a3a"), 0.6));
+    }
+    {
+        // The sea with a sandy shore, where the ship lies at anchor.
         cairo_pattern_t* g = cairo_pattern_create_linear(0, b.horizon - 60, 0, b.horizon + 40);
         cairo_pattern_add_color_stop_rgb(g, 0, 0.2, 0.55, 0.75);
         cairo_pattern_add_color_stop_rgb(g, 1, 0.35, 0.8, 0.85);
@@ -48,14 +56,6 @@ void backdrop(cairo_t* cr, const Backdrop& b) {
             strokeLine(cr, {1, 1, 1}, 2, 0.45);
         }
         hillBand(cr, b, rng, b.horizon + 20, 10, hex("#f2d9a0"), 2);
-    } else {
-        // Jungle canopy along the horizon.
-        for (int i = 0; i < 26; ++i) {
-            double x = i * b.width / 25.0 + rng.range(-15, 15), r = rng.range(40, 75);
-            circlePath(cr, x, b.horizon - r * 0.3, r);
-        }
-        fillFlat(cr, mix(b.mood.groundTop, hex("#1f5a3a"), 0.5));
-        hillBand(cr, b, rng, b.horizon + 6, 12, b.mood.groundTop, 3);
     }
     groundGradient(cr, b, b.horizon + 30);
     groundSpeckles(cr, b, rng, darken(b.mood.groundTop, 0.3), 70);
@@ -90,6 +90,8 @@ void paintTemple(cairo_t* cr, const Look& look) {
 }
 
 void paintShip(cairo_t* cr, const Look& look) {
+    // The ship stands on the shore line, so it floats a little further back, on the water.
+    cairo_translate(cr, 0, -0.12);
     // Hull on the water.
     cairo_move_to(cr, -0.5, -0.3);
     cairo_line_to(cr, 0.55, -0.3);
@@ -321,7 +323,7 @@ Theme makeAdventureQuestTheme() {
     t.backdropVariants = 2;
     t.landmarks = {
         {"temple", paintTemple, 1.0, 300, 380, Place::Ground, false, false, {hex("#b8ad8a"), hex("#a8b09a"), hex("#c9b38a")}},
-        {"ship", paintShip, 1.2, 280, 360, Place::Ground, true, false, {hex("#8a5a3b"), hex("#6d4a35"), hex("#a0603a")}},
+        {"ship", paintShip, 1.2, 280, 360, Place::Ground, true, false, {hex("#8a5a3b"), hex("#6d4a35"), hex("#a0603a")}, {}, 1, false},
     };
     t.minLandmarks = 1;
     t.maxLandmarks = 2;

@@ -179,9 +179,16 @@ void paintMoneyBag(cairo_t* cr, const Look& look) {
     cairo_line_to(cr, 0.14, -0.74);
     strokeLine(cr, kGold, 4);
     if (look.part) {
-        setFont(cr, 0.42);
-        centredTextPath(cr, "$", 0, -0.32);
-        paintShape(cr, kGold, {0.3, 0.2, 1.4});
+        // A dollar sign: an S of two arcs and a bar.
+        cairo_arc(cr, 0, -0.42, 0.09, 0.3, 1.5 * kPi);
+        cairo_arc_negative(cr, 0, -0.24, 0.09, 1.5 * kPi, 0.7 * kPi + 0.3);
+        strokeLine(cr, outlineOf(kGold), 9);
+        cairo_arc(cr, 0, -0.42, 0.09, 0.3, 1.5 * kPi);
+        cairo_arc_negative(cr, 0, -0.24, 0.09, 1.5 * kPi, 0.7 * kPi + 0.3);
+        strokeLine(cr, kGold, 5);
+        cairo_move_to(cr, 0, -0.58);
+        cairo_line_to(cr, 0, -0.08);
+        strokeLine(cr, kGold, 3);
     }
 }
 

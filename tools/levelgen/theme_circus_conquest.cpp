@@ -94,9 +94,48 @@ void paintBooth(cairo_t* cr, const Look& look) {
     }
     polygonPath(cr, {{-0.5, -0.82}, {0.5, -0.82}, {0, -1.0}});
     paintShape(cr, look.accent);
-    setFont(cr, 0.1);
-    centredTextPath(cr, "TICKETS", 0, -0.18);
-    fillFlat(cr, hex("#ffffff"));
+    // A ticket over the counter.
+    roundedRect(cr, -0.16, -0.24, 0.32, 0.13, 0.02);
+    paintShape(cr, hex("#ffd24a"), {0.3, 0.2, 1.6});
+    starPath(cr, 0, -0.175, 0.04, 0.018, 5);
+    fillFlat(cr, look.accent);
+}
+
+void paintFerrisWheel(cairo_t* cr, const Look& look) {
+    const double cx = 0, cy = -0.56, r = 0.4;
+    // The A-frame.
+    for (double s : {-1.0, 1.0}) {
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, s * 0.3, 0);
+    }
+    strokeLine(cr, outlineOf(look.main), 9);
+    for (double s : {-1.0, 1.0}) {
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, s * 0.3, 0);
+    }
+    strokeLine(cr, look.main, 5);
+    for (int i = 0; i < 8; ++i) {
+        double a = i * kPi / 4;
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    strokeLine(cr, lighten(look.main, 0.4), 2);
+    circlePath(cr, cx, cy, r);
+    strokeLine(cr, outlineOf(look.main), 9);
+    circlePath(cr, cx, cy, r);
+    strokeLine(cr, look.main, 5);
+    const Rgb cars[] = {hex("#e84a4a"), hex("#ffd24a"), hex("#3a8ae8"), hex("#4cc05a")};
+    for (int i = 0; i < 8; ++i) {
+        double a = i * kPi / 4 + kPi / 8;
+        double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x, y + 0.04);
+        strokeLine(cr, hex("#5a4a3a"), 2);
+        roundedRect(cr, x - 0.05, y + 0.04, 0.1, 0.07, 0.025);
+        paintShape(cr, cars[i % 4], {0.3, 0.2, 1.6});
+    }
+    circlePath(cr, cx, cy, 0.04);
+    paintShape(cr, hex("#ffd24a"), {0.3, 0.2, 1.8});
 }
 
 void paintPodium(cairo_t* cr, const Look& look) {
@@ -247,8 +286,9 @@ Theme makeCircusConquestTheme() {
     t.landmarks = {
         {"big top", paintBigTop, 1.15, 320, 400, Place::Ground, false, false, {hex("#e84a4a"), hex("#3a6ad8"), hex("#b04ad8")}},
         {"ticket booth", paintBooth, 0.8, 200, 250, Place::Ground, false, false, {hex("#3a8ae8"), hex("#4cc05a"), hex("#f0a020")}},
+        {"ferris wheel", paintFerrisWheel, 0.9, 330, 400, Place::Ground, false, false, {hex("#e84a4a"), hex("#3a6ad8"), hex("#b04ad8")}},
     };
-    t.minLandmarks = 1;
+    t.minLandmarks = 2;
     t.maxLandmarks = 2;
     t.props = {
         {"balloon", paintBalloon, 0.5, 70, 110, Place::Sky, true, true},
