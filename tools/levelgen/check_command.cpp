@@ -22,15 +22,21 @@ struct Loaded {
     std::string error;
 };
 
-std::string size(const Rect& r) { return std::to_string(r.w) + "x" + std::to_string(r.h); }
+// A region's size in pixels and in world units of tap area.
+std::string size(const Rect& r, const WorldMapping& map) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%dx%d (%.2fx%.2f)", r.w, r.h, map.w(r.w), map.h(r.h));
+    return buf;
+}
 
 void printTable(const std::vector<std::string>& sets, const std::map<std::string, std::vector<Loaded*>>& bySet) {
-    std::printf("%-16s %6s %16s %16s %16s %8s\n", "set", "levels", "smallest region", "median region",
+    std::printf("%-16s %6s %22s %22s %15s %8s\n", "set", "levels", "smallest region", "median region",
                 "min changed px", "outside");
     for (const std::string& set : sets) {
         auto it = bySet.find(set);
         if (it == bySet.end()) continue;
         std::vector<Rect> rects;
+        WorldMapping map{it->second.front()->data.width, it->second.front()->data.height};
         int minChanged = -1;
         long outside = 0;
         for (const Loaded* l : it->second) {
@@ -41,9 +47,9 @@ void printTable(const std::vector<std::string>& sets, const std::map<std::string
             }
         }
         std::sort(rects.begin(), rects.end(), [](const Rect& a, const Rect& b) { return a.area() < b.area(); });
-        std::string smallest = rects.empty() ? "-" : size(rects.front());
-        std::string median = rects.empty() ? "-" : size(rects[rects.size() / 2]);
-        std::printf("%-16s %6zu %16s %16s %16d %8ld\n", set.c_str(), it->second.size(), smallest.c_str(),
+        std::string smallest = rects.empty() ? "-" : size(rects.front(), map);
+        std::string median = rects.empty() ? "-" : size(rects[rects.size() / 2], map);
+        std::printf("%-16s %6zu %22s %22s %15d %8ld\n", set.c_str(), it->second.size(), smallest.c_str(),
                     median.c_str(), minChanged, outside);
     }
 }

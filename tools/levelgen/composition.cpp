@@ -168,7 +168,7 @@ Scene composeLevel(const Theme& theme, int level, Rng& rng, int width, int heigh
         it.height = std::min(rng.range(k.minHeight, k.maxHeight), (it.y - 12) / 1.2);
         double slot = b.width / static_cast<double>(landmarks);
         double half = it.height * k.aspect / 2;
-        double lo = slot * i + half * 0.9, hi = slot * (i + 1) - half * 0.9;
+        double lo = slot * i + half * 1.02, hi = slot * (i + 1) - half * 1.02;
         it.x = lo < hi ? rng.range(lo, hi) : slot * (i + 0.5);
         it.flipped = k.mirrorShows && rng.chance(0.5);
         it.ground = true;

@@ -17,6 +17,8 @@ int runGenerate(const GenerateOptions& o) {
         std::string onlySet = o.only.substr(0, o.only.find('/'));
         int onlyLevel = o.only.find('/') == std::string::npos ? 0 : std::atoi(o.only.c_str() + o.only.find('/') + 1);
         if (!onlySet.empty()) themeFor(onlySet);  // names the unknown set
+        if (o.only.find('/') != std::string::npos && (onlyLevel < 1 || onlyLevel > kLevelsPerSet))
+            throw Error("--only " + o.only + ": no such level (levels are 1.." + std::to_string(kLevelsPerSet) + ")");
         // Art and sounds first: the music is the longest single job.
         std::vector<std::function<void()>> jobs;
         if (o.only.empty()) addAssetJobs(o.out, o.seed, jobs);

@@ -179,16 +179,18 @@ void paintMoneyBag(cairo_t* cr, const Look& look) {
     cairo_line_to(cr, 0.14, -0.74);
     strokeLine(cr, kGold, 4);
     if (look.part) {
-        // A dollar sign: an S of two arcs and a bar.
-        cairo_arc(cr, 0, -0.42, 0.09, 0.3, 1.5 * kPi);
-        cairo_arc_negative(cr, 0, -0.24, 0.09, 1.5 * kPi, 0.7 * kPi + 0.3);
-        strokeLine(cr, outlineOf(kGold), 9);
-        cairo_arc(cr, 0, -0.42, 0.09, 0.3, 1.5 * kPi);
-        cairo_arc_negative(cr, 0, -0.24, 0.09, 1.5 * kPi, 0.7 * kPi + 0.3);
-        strokeLine(cr, kGold, 5);
-        cairo_move_to(cr, 0, -0.58);
-        cairo_line_to(cr, 0, -0.08);
-        strokeLine(cr, kGold, 3);
+        // A dollar sign: an S curve over a bar.
+        auto dollar = [&](Rgb c, double w) {
+            cairo_move_to(cr, 0, -0.56);
+            cairo_line_to(cr, 0, -0.1);
+            cairo_move_to(cr, 0.1, -0.45);
+            cairo_curve_to(cr, 0.06, -0.5, -0.11, -0.51, -0.11, -0.41);
+            cairo_curve_to(cr, -0.11, -0.32, 0.11, -0.36, 0.11, -0.25);
+            cairo_curve_to(cr, 0.11, -0.14, -0.07, -0.14, -0.11, -0.2);
+            strokeLine(cr, c, w);
+        };
+        dollar(outlineOf(kGold), 8);
+        dollar(kGold, 4.5);
     }
 }
 
