@@ -90,6 +90,51 @@ void paintBarrelStack(cairo_t* cr, const Look& look) {
     barrel(0, -0.5, 0.28);
 }
 
+void paintBoiler(cairo_t* cr, const Look& look) {
+    // Pipes up into the ceiling, out of the picture's top.
+    for (double x : {-0.12, 0.14}) {
+        cairo_move_to(cr, x, -0.7);
+        cairo_line_to(cr, x, -2.2);
+    }
+    strokeLine(cr, outlineOf(look.main), 14);
+    for (double x : {-0.12, 0.14}) {
+        cairo_move_to(cr, x, -0.7);
+        cairo_line_to(cr, x, -2.2);
+    }
+    strokeLine(cr, lighten(look.main, 0.1), 9);
+    roundedRect(cr, -0.32, -0.78, 0.64, 0.72, 0.2);
+    dropShadow(cr, 5, 5, 0.3);
+    paintShape(cr, look.main, {0.3, 0.35, 2.4, true});
+    for (double y : {-0.62, -0.22}) {
+        cairo_move_to(cr, -0.32, y);
+        cairo_line_to(cr, 0.32, y);
+    }
+    strokeLine(cr, darken(look.main, 0.35), 3);
+    for (double x : {-0.26, 0.26})
+        for (double y : {-0.7, -0.14}) {
+            circlePath(cr, x, y, 0.015);
+            fillFlat(cr, darken(look.main, 0.4));
+        }
+    // The gauge and the glowing fire door.
+    circlePath(cr, 0.14, -0.5, 0.07);
+    paintShape(cr, hex("#f4ecd8"), {0.1, 0.2, 1.8});
+    cairo_move_to(cr, 0.14, -0.5);
+    cairo_line_to(cr, 0.18, -0.54);
+    strokeLine(cr, hex("#c83a2a"), 2);
+    glow(cr, -0.06, -0.36, 0.22, hex("#ff8a3a"), 0.35);
+    roundedRect(cr, -0.18, -0.44, 0.22, 0.16, 0.03);
+    paintShape(cr, hex("#ff9a3a"), {0.4, 0.2, 2});
+    for (double x : {-0.12, -0.07, -0.02}) {
+        cairo_move_to(cr, x, -0.43);
+        cairo_line_to(cr, x, -0.29);
+    }
+    strokeLine(cr, hex("#3a2a22"), 2);
+    for (double x : {-0.26, 0.26}) {
+        cairo_rectangle(cr, x - 0.04, -0.08, 0.08, 0.08);
+        paintShape(cr, darken(look.main, 0.3));
+    }
+}
+
 void paintBarrel(cairo_t* cr, const Look& look) {
     cairo_move_to(cr, -0.3, 0);
     cairo_curve_to(cr, -0.42, -0.3, -0.42, -0.6, -0.3, -0.9);
@@ -294,6 +339,7 @@ Theme makeHorrorBasementTheme() {
         {"shelf", paintShelf, 1.0, 330, 400, Place::Ground, false, false, wood,
          {{-0.46, 0.46, -0.98}, {-0.46, 0.46, -0.66}, {-0.46, 0.46, -0.34}}},
         {"barrel stack", paintBarrelStack, 1.1, 220, 280, Place::Ground, false, false, wood},
+        {"boiler", paintBoiler, 0.7, 300, 360, Place::Ground, true, false, {hex("#6a7a7a"), hex("#7a6a5a"), hex("#5a6a7a")}},
     };
     t.minLandmarks = 1;
     t.maxLandmarks = 2;
