@@ -23,24 +23,65 @@ SDL_FPoint turn(SDL_FPoint p, SDL_FPoint pivot, float clockwiseDeg) {
 }
 }  // namespace
 
+FramePainter::FramePainter(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts, Bake bake)
+    : renderer_(renderer), textures_(textures), texts_(texts) {
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    bake_ = bake == Bake::Always || (bake == Bake::Auto && software);
+}
+
+FramePainter::~FramePainter() {
+    for (auto& [key, b] : baked_)
+        if (b.texture) SDL_DestroyTexture(b.texture);
+}
+
+bool FramePainter::coversScreen(const DrawItem& item, const Letterbox& box, Vec2 shake) {
+    if (item.kind == DrawItem::Text || item.rotationDeg != 0 || item.color.a < 1 || item.preserveAspect) return false;
+    if (item.kind == DrawItem::Image && item.type != ImageType::Simple) return false;
+    if (item.sprite && item.sprite->valid()) {
+        const TextureCache::Texture& t = textures_.get(item.sprite->path);
+        if (!t.texture || !(t.opaque || (t.uniform && t.colour.a == 255))) return false;
+    }
+    Rect r = box.toOutput(item.screenRect);
+    r.x += shake.x;
+    r.y += shake.y;
+    return r.x <= box.viewport.x && r.y <= box.viewport.y && r.x + r.w >= box.viewport.x + box.viewport.w &&
+           r.y + r.h >= box.viewport.y + box.viewport.h;
+}
+
 void FramePainter::paint(const std::vector<DrawItem>& items, const Letterbox& box, Color background,
                          const FrameExtras& extras) {
+    ++paints_;
+    // Copies not drawn in the last second or so of frames go (a resize makes new ones).
+    for (auto it = baked_.begin(); it != baked_.end();) {
+        if (paints_ - it->second.lastUsed > 60) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = baked_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    const Vec2 shake = extras.shake * box.scale;
+    const SDL_Rect clip{static_cast<int>(std::lround(box.viewport.x)), static_cast<int>(std::lround(box.viewport.y)),
+                        static_cast<int>(std::lround(box.viewport.w)), static_cast<int>(std::lround(box.viewport.h))};
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    // The bars are black; where the game screen fills the output there are none to clear.
+    if (box.scale <= 0 || clip.x > 0 || clip.y > 0 || clip.w < box.outputSize.x || clip.h < box.outputSize.y) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     if (box.scale <= 0) return;
 
     // Everything of the game stays inside the game screen; the bars stay black even while
-    // the view shakes.
-    const SDL_Rect clip{static_cast<int>(std::lround(box.viewport.x)), static_cast<int>(std::lround(box.viewport.y)),
-                        static_cast<int>(std::lround(box.viewport.w)), static_cast<int>(std::lround(box.viewport.h))};
+    // the view shakes. The camera's background shows unless an opaque picture covers it all.
     SDL_RenderSetClipRect(renderer_, &clip);
-    const SDL_Color bg = sdlColor(background);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderFillRect(renderer_, &clip);
+    if (items.empty() || !coversScreen(items.front(), box, shake)) {
+        const SDL_Color bg = sdlColor(background);
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderFillRect(renderer_, &clip);
+    }
 
-    const Vec2 shake = extras.shake * box.scale;
     for (const DrawItem& item : items) {
         if (item.color.a <= 0) continue;
         Rect dst = box.toOutput(item.screenRect);
@@ -119,42 +160,122 @@ void FramePainter::radial(SDL_Texture* tex, const Rect& dst, Color c, float amou
     SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
+SDL_Texture* FramePainter::baked(const std::string& path, const TextureCache::Texture* tex, const float* border,
+                                 float borderScale, int w, int h, SDL_Color colour) {
+    if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
+    const int borderKey =
+        border ? static_cast<int>(std::lround((border[0] + border[1] + border[2] + border[3]) * borderScale * 16)) : -1;
+    const Uint32 colourKey = Uint32(colour.r) << 24 | Uint32(colour.g) << 16 | Uint32(colour.b) << 8 | colour.a;
+    const BakeKey key{tex ? path : std::string(), w, h, borderKey, colourKey};
+    auto [it, fresh] = baked_.try_emplace(key);
+    Baked& b = it->second;
+    const bool seenLastPaint = !fresh && b.lastUsed >= paints_ - 1;
+    b.lastUsed = paints_;
+    if (b.texture || !seenLastPaint) return b.texture;
+
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, t) != 0) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    // The picture's pixels times the colour, alpha included, into the copy: no blending.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    if (!tex) {
+        SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+        SDL_RenderClear(renderer_);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        SDL_SetTextureColorMod(tex->texture, colour.r, colour.g, colour.b);
+        SDL_SetTextureAlphaMod(tex->texture, colour.a);
+        SDL_SetTextureBlendMode(tex->texture, SDL_BLENDMODE_NONE);
+        const Rect whole{0, 0, float(w), float(h)};
+        if (border) {
+            for (const Patch& p : nineSlice(whole, {float(tex->width), float(tex->height)}, border, borderScale)) {
+                const SDL_Rect src{static_cast<int>(p.src.x), static_cast<int>(p.src.y), static_cast<int>(p.src.w),
+                                   static_cast<int>(p.src.h)};
+                const SDL_FRect dst = frect(p.dst);
+                SDL_RenderCopyF(renderer_, tex->texture, &src, &dst);
+            }
+        } else {
+            SDL_RenderCopy(renderer_, tex->texture, nullptr, nullptr);
+        }
+    }
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return b.texture = t;
+}
+
 void FramePainter::drawPicture(const DrawItem& item, const Rect& dst, const Placement& at) {
     const TextureCache::Texture* tex = nullptr;
     if (item.sprite && item.sprite->valid()) {
         tex = &textures_.get(item.sprite->path);
         if (!tex->texture) return;  // reported once by the cache; drawing a blank box would mislead
     }
+    Color colour = item.color;
+    if (tex && tex->uniform) {
+        // One colour all over: a tinted box, whatever its slicing or scaling.
+        colour = {colour.r * tex->colour.r / 255.0f, colour.g * tex->colour.g / 255.0f,
+                  colour.b * tex->colour.b / 255.0f, colour.a * tex->colour.a / 255.0f};
+        tex = nullptr;
+        if (colour.a <= 0) return;
+    }
     SDL_Texture* t = tex ? tex->texture : nullptr;
     const Vec2 size = tex ? Vec2{float(tex->width), float(tex->height)} : Vec2{};
-    const bool opaque = tex && tex->opaque;
+    const bool opaque = tex ? tex->opaque : true;
     const bool flip = item.flipX;  // simple pictures only: sliced and filled ones stay as authored
+    const bool filled = item.kind == DrawItem::Image && item.type == ImageType::Filled;
+    const bool radialFill = filled && item.fill == FillMethod::Radial360;
+    bool sliced = item.kind == DrawItem::Image && item.type == ImageType::Sliced && t;
+    const float* border = sliced ? item.sprite->border : nullptr;
+    if (sliced && !(border[0] > 0 || border[1] > 0 || border[2] > 0 || border[3] > 0)) sliced = false;
+    if (!sliced) border = nullptr;
+    // Borders are in picture pixels at unitScale logical pixels each; dst is already in
+    // output pixels, so the borders scale by the same factor.
+    const float borderScale = sliced ? item.unitScale * (item.screenRect.w > 0 ? dst.w / item.screenRect.w : 1) : 0;
 
-    if (item.kind == DrawItem::Image && item.type == ImageType::Sliced && t) {
-        const float* b = item.sprite->border;
-        if (b[0] > 0 || b[1] > 0 || b[2] > 0 || b[3] > 0) {
-            // Borders are in picture pixels at unitScale logical pixels each; dst is already
-            // in output pixels, so scale the borders by the same factor.
-            const float outPerLogical = item.screenRect.w > 0 ? dst.w / item.screenRect.w : 1;
-            for (const Patch& p : nineSlice(dst, size, b, item.unitScale * outPerLogical))
-                copy(t, &p.src, p.dst, item.color, at, false, opaque);
-            return;
-        }
-    }
     Rect shown = dst;
-    if (item.preserveAspect && t) shown = fitAspect(dst, size);
-    if (item.kind == DrawItem::Image && item.type == ImageType::Filled) {
-        if (item.fill == FillMethod::Radial360) {
-            radial(t, shown, item.color, item.fillAmount, at);
+    if (item.preserveAspect && t && !sliced) shown = fitAspect(dst, size);
+
+    if (bake_ && at.angle == 0 && !radialFill && !(flip && !filled && !sliced)) {
+        const int w = static_cast<int>(std::lround(shown.w)), h = static_cast<int>(std::lround(shown.h));
+        const SDL_Color c = sdlColor(colour);
+        const bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
+        const bool worth = t ? (sliced || tinted || w != tex->width || h != tex->height)
+                             : (c.a < 255 && w * h >= 64 * 64);
+        if (worth)
+            if (SDL_Texture* b = baked(item.sprite ? item.sprite->path : std::string(), tex, border, borderScale, w, h, c)) {
+                const Rect whole{std::round(shown.x), std::round(shown.y), float(w), float(h)};
+                const Color plain{1, 1, 1, 1};
+                const bool solid = opaque && c.a == 255;
+                if (filled) {
+                    const Patch p = linearFill(whole, {0, 0, float(w), float(h)}, item.fill, item.fillOrigin, item.fillAmount);
+                    if (p.dst.w > 0 && p.dst.h > 0) copy(b, &p.src, p.dst, plain, at, false, solid);
+                } else {
+                    copy(b, nullptr, whole, plain, at, false, solid);
+                }
+                return;
+            }
+    }
+
+    if (sliced) {
+        for (const Patch& p : nineSlice(dst, size, border, borderScale)) copy(t, &p.src, p.dst, colour, at, false, opaque);
+        return;
+    }
+    if (filled) {
+        if (radialFill) {
+            radial(t, shown, colour, item.fillAmount, at);
             return;
         }
         const Rect full{0, 0, t ? size.x : 1, t ? size.y : 1};
         const Patch p = linearFill(shown, full, item.fill, item.fillOrigin, item.fillAmount);
         if (p.dst.w <= 0 || p.dst.h <= 0) return;
-        copy(t, t ? &p.src : nullptr, p.dst, item.color, at, false, opaque);
+        copy(t, t ? &p.src : nullptr, p.dst, colour, at, false, opaque);
         return;
     }
-    copy(t, nullptr, shown, item.color, at, flip, opaque);
+    copy(t, nullptr, shown, colour, at, flip, opaque);
 }
 
 void FramePainter::drawText(const DrawItem& item, const Rect& dst, const Placement& at, float outputScale) {

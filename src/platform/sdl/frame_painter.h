@@ -23,17 +23,25 @@ struct FrameExtras {
 
 class FramePainter {
 public:
-    FramePainter(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts)
-        : renderer_(renderer), textures_(textures), texts_(texts) {}
+    // `bake`: keep scaled copies of steadily drawn pictures (by default: on software
+    // renderers only, where scaling is what a frame costs).
+    enum class Bake { Auto, Always, Never };
+    FramePainter(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts, Bake bake = Bake::Auto);
+    ~FramePainter();
+    FramePainter(const FramePainter&) = delete;
+    FramePainter& operator=(const FramePainter&) = delete;
 
     void paint(const std::vector<DrawItem>& items, const Letterbox& box, Color background,
                const FrameExtras& extras = {});
+    size_t bakedCount() const { return baked_.size(); }
 
 private:
     struct Placement {
         float angle = 0;     // SDL's clockwise degrees
         SDL_FPoint pivot{};  // output pixels
     };
+    // Whether the item paints every pixel of the game screen opaquely.
+    bool coversScreen(const DrawItem& item, const Letterbox& box, Vec2 shake);
     void drawPicture(const DrawItem& item, const Rect& dst, const Placement& at);
     void drawText(const DrawItem& item, const Rect& dst, const Placement& at, float outputScale);
     void drawNotice(const std::string& text, float alpha, const Letterbox& box);
@@ -41,10 +49,23 @@ private:
     void copy(SDL_Texture* tex, const Rect* src, const Rect& dst, Color c, const Placement& at, bool flipX,
               bool opaque);
     void radial(SDL_Texture* tex, const Rect& dst, Color c, float amount, const Placement& at);
+    // A texture of the picture (null: a plain box) as drawn at w x h in `colour` (sliced
+    // when `border` is given), or null while it was not drawn so in the previous paint too.
+    SDL_Texture* baked(const std::string& path, const TextureCache::Texture* tex, const float* border,
+                       float borderScale, int w, int h, SDL_Color colour);
 
+    // path, w, h, border in 1/16 pixels (-1: not sliced), colour as 0xRRGGBBAA
+    using BakeKey = std::tuple<std::string, int, int, int, Uint32>;
+    struct Baked {
+        SDL_Texture* texture = nullptr;  // null: seen once, not made yet
+        long long lastUsed = 0;
+    };
     SDL_Renderer* renderer_;
     TextureCache& textures_;
     TextCache& texts_;
+    bool bake_ = false;
+    long long paints_ = 0;
+    std::map<BakeKey, Baked> baked_;
 };
 
 }  // namespace dt::sdl

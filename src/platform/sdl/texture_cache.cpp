@@ -25,43 +25,59 @@ TextureCache::~TextureCache() {
     wake_.notify_all();
     for (std::thread& t : workers_) t.join();
     for (Job& j : background_)
-        if (j.surface) SDL_FreeSurface(j.surface);
+        if (j.result.surface) SDL_FreeSurface(j.result.surface);
     for (auto& [path, t] : textures_)
         if (t.texture) SDL_DestroyTexture(t.texture);
 }
 
-SDL_Surface* TextureCache::decode(const std::string& file, std::string& error, bool& opaque) {
+TextureCache::Decoded TextureCache::decode(const std::string& file) {
+    Decoded d;
     SDL_Surface* raw = IMG_Load(file.c_str());
     if (!raw) {
-        error = IMG_GetError();
-        return nullptr;
+        d.error = IMG_GetError();
+        return d;
     }
-    opaque = raw->format->Amask == 0 && raw->format->palette == nullptr && !SDL_HasColorKey(raw);
+    d.opaque = raw->format->Amask == 0 && raw->format->palette == nullptr && !SDL_HasColorKey(raw);
     if (raw->format->palette && raw->format->palette->ncolors > 0) {
         // A palette may carry transparency (tRNS); only call it opaque when every entry is.
         const SDL_Palette* p = raw->format->palette;
-        opaque = std::all_of(p->colors, p->colors + p->ncolors, [](const SDL_Color& c) { return c.a == 255; }) &&
-                 !SDL_HasColorKey(raw);
+        d.opaque = std::all_of(p->colors, p->colors + p->ncolors, [](const SDL_Color& c) { return c.a == 255; }) &&
+                   !SDL_HasColorKey(raw);
     }
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    d.surface = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(raw);
-    if (!argb) error = SDL_GetError();
-    return argb;
+    if (!d.surface) {
+        d.error = SDL_GetError();
+        return d;
+    }
+    // A picture of one colour (a white box tinted by its image) is cheaper as a filled box;
+    // most pictures show a second colour within their first row.
+    const auto* px = static_cast<const Uint8*>(d.surface->pixels);
+    const Uint32 first = *reinterpret_cast<const Uint32*>(px);
+    d.uniform = true;
+    for (int y = 0; y < d.surface->h && d.uniform; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(px + y * d.surface->pitch);
+        d.uniform = std::all_of(row, row + d.surface->w, [first](Uint32 v) { return v == first; });
+    }
+    d.colour = {Uint8((first >> 16) & 255), Uint8((first >> 8) & 255), Uint8(first & 255), Uint8(first >> 24)};
+    return d;
 }
 
-TextureCache::Texture TextureCache::upload(const std::string& path, SDL_Surface* surface, bool opaque,
-                                           const std::string& error) {
+TextureCache::Texture TextureCache::upload(const std::string& path, Decoded& d) {
     Texture t;
-    if (surface) {
-        t.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        t.width = surface->w;
-        t.height = surface->h;
-        t.opaque = opaque;
-        SDL_FreeSurface(surface);
+    if (d.surface) {
+        t.texture = SDL_CreateTextureFromSurface(renderer_, d.surface);
+        t.width = d.surface->w;
+        t.height = d.surface->h;
+        t.opaque = d.opaque;
+        t.uniform = d.uniform;
+        t.colour = d.colour;
+        SDL_FreeSurface(d.surface);
+        d.surface = nullptr;
         if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
         else report_("cannot upload picture " + path + ": " + SDL_GetError());
     } else {
-        report_("cannot load picture " + path + ": " + error);
+        report_("cannot load picture " + path + ": " + d.error);
     }
     return t;
 }
@@ -70,8 +86,8 @@ const TextureCache::Texture& TextureCache::get(const std::string& path) {
     if (auto it = textures_.find(path); it != textures_.end()) return it->second;
     Job job;
     if (!takeBackgroundJob(path, job)) job = Job{path, resolve_(path)};
-    if (!job.done && !job.file.empty()) job.surface = decode(job.file, job.error, job.opaque);
-    return textures_[path] = upload(path, job.surface, job.opaque, job.error);
+    if (!job.done && !job.file.empty()) job.result = decode(job.file);
+    return textures_[path] = upload(path, job.result);
 }
 
 void TextureCache::preload(const std::vector<std::string>& paths, unsigned threads) {
@@ -91,14 +107,14 @@ void TextureCache::preload(const std::vector<std::string>& paths, unsigned threa
     auto work = [&] {
         for (size_t i; (i = next.fetch_add(1)) < jobs.size();)
             if (!jobs[i].done && !jobs[i].file.empty())
-                jobs[i].surface = decode(jobs[i].file, jobs[i].error, jobs[i].opaque);
+                jobs[i].result = decode(jobs[i].file);
     };
     {
         std::vector<std::jthread> pool;
         for (unsigned i = 1; i < threads; ++i) pool.emplace_back(work);
         work();  // this thread decodes too
     }
-    for (Job& j : jobs) textures_[j.path] = upload(j.path, j.surface, j.opaque, j.error);
+    for (Job& j : jobs) textures_[j.path] = upload(j.path, j.result);
 }
 
 void TextureCache::preloadInBackground(const std::vector<std::string>& paths) {
@@ -138,13 +154,9 @@ void TextureCache::workerLoop() {
         job->started = true;
         const std::string file = job->file;
         lock.unlock();
-        std::string error = "not found in the content folders";
-        bool opaque = false;
-        SDL_Surface* surface = file.empty() ? nullptr : decode(file, error, opaque);
+        Decoded result = file.empty() ? Decoded{} : decode(file);
         lock.lock();
-        job->surface = surface;  // the list keeps this element in place while it is started
-        job->error = std::move(error);
-        job->opaque = opaque;
+        job->result = std::move(result);  // the list keeps this element in place while it is started
         job->done = true;
         finished_.notify_all();
     }
@@ -173,10 +185,10 @@ size_t TextureCache::uploadDecoded(double budgetSeconds) {
             background_.erase(it);
         }
         if (job.dropped) {
-            if (job.surface) SDL_FreeSurface(job.surface);
+            if (job.result.surface) SDL_FreeSurface(job.result.surface);
             continue;
         }
-        textures_[job.path] = upload(job.path, job.surface, job.opaque, job.error);
+        textures_[job.path] = upload(job.path, job.result);
     }
 }
 
@@ -194,7 +206,7 @@ void TextureCache::retainOnly(const std::set<std::string>& keep) {
         if (keep.count(it->path)) {
             ++it;
         } else if (!it->started || it->done) {
-            if (it->surface) SDL_FreeSurface(it->surface);
+            if (it->result.surface) SDL_FreeSurface(it->result.surface);
             it = background_.erase(it);
         } else {
             it->dropped = true;

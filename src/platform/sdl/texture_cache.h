@@ -29,6 +29,8 @@ public:
         SDL_Texture* texture = nullptr;  // null when the picture could not be loaded
         int width = 0, height = 0;
         bool opaque = false;             // no alpha channel: may be drawn without blending
+        bool uniform = false;            // every pixel is `colour`: may be drawn as a filled box
+        SDL_Color colour{};
     };
     // Turns a content path ("ui/panel.png") into a file path; empty when absent. Called on
     // the calling thread only.
@@ -58,19 +60,25 @@ public:
     bool has(const std::string& path) const { return textures_.count(path) != 0; }
     size_t size() const { return textures_.size(); }
 
-    // Decodes one picture file into a surface of 32-bit ARGB pixels; null with `error` set
-    // when it cannot be read. Safe on any thread.
-    static SDL_Surface* decode(const std::string& file, std::string& error, bool& opaque);
+    // One picture file decoded into a surface of 32-bit ARGB pixels (null with `error` set
+    // when it cannot be read), with what the painter may take short cuts on.
+    struct Decoded {
+        SDL_Surface* surface = nullptr;
+        bool opaque = false, uniform = false;
+        SDL_Color colour{};
+        std::string error = "not found in the content folders";
+    };
+    // Safe on any thread.
+    static Decoded decode(const std::string& file);
 
 private:
     struct Job {
-        std::string path, file, error = "not found in the content folders";
-        SDL_Surface* surface = nullptr;
-        bool opaque = false;
+        std::string path, file;
+        Decoded result;
         bool started = false, done = false;
         bool dropped = false;  // no scene wants it any more: freed when it finishes
     };
-    Texture upload(const std::string& path, SDL_Surface* surface, bool opaque, const std::string& error);
+    Texture upload(const std::string& path, Decoded& d);
     void startWorkers();
     void workerLoop();
     // Takes the job of `path` out of the background queue (waiting while it decodes);
