@@ -48,6 +48,7 @@ TEST_F(Hints, WithNoHintsTheButtonOpensTheGetHintPanelAndPauses) {
     prefs().setInt("hintsAmount", 0);
     startLevel("magicKingdom", 1);
     waitSeconds(2.5);
+    tapWorld({0, 2});  // a miss mark, whose animation runs in game time
     const float before = controller().timeLeft();
 
     press(kHintButton);
@@ -56,6 +57,7 @@ TEST_F(Hints, WithNoHintsTheButtonOpensTheGetHintPanelAndPauses) {
     EXPECT_EQ(e().timeScale(), 0);
     waitSeconds(5);
     EXPECT_EQ(controller().timeLeft(), before);
+    EXPECT_EQ(markers(false).size(), 1u) << "game-time animations stand still too";
     tapDifference("ObjFirst/" + differenceNames()[0]);  // the panel swallows it
     for (const std::string& name : differenceNames()) EXPECT_TRUE(collider("ObjFirst/" + name).enabled());
 
@@ -68,6 +70,8 @@ TEST_F(Hints, WithNoHintsTheButtonOpensTheGetHintPanelAndPauses) {
     EXPECT_TRUE(isOpen("Main Camera/HitCanvas"));
     EXPECT_EQ(e().timeScale(), 1);
     runUntil([&] { return controller().timeLeft() < before; });
+    waitSeconds(1);
+    EXPECT_TRUE(markers(false).empty());
 }
 
 // A hint on the last difference completes the level like a tap; on a completed level the
