@@ -24,12 +24,12 @@ struct Paint {
     TextureCache textures;
     TextCache texts;
     FramePainter painter;
-    Paint(int w, int h)
+    Paint(int w, int h, FramePainter::Bake bake = FramePainter::Bake::Auto)
         : canvas(w, h),
           textures(canvas.renderer, [](const std::string& p) { return p; },
                    [this](const std::string& l) { reports.push_back(l); }),
           texts(canvas.renderer, kFont, kFont, [this](const std::string& l) { reports.push_back(l); }),
-          painter(canvas.renderer, textures, texts) {}
+          painter(canvas.renderer, textures, texts, bake) {}
     Letterbox box() const { return Letterbox::fit({1920, 1080}, {float(canvas.surface->w), float(canvas.surface->h)}); }
     void draw(const std::vector<DrawItem>& items, const FrameExtras& extras = {}) {
         painter.paint(items, box(), kBackground, extras);
@@ -277,4 +277,58 @@ TEST(FramePainter, MissingPictureIsReportedOnceAndNotDrawn) {
     EXPECT_EQ(p.canvas.at(50, 50), kBlue);
     ASSERT_EQ(p.reports.size(), 1u);
     EXPECT_NE(p.reports[0].find("/nonexistent/picture.png"), std::string::npos);
+}
+
+// Baked copies are a short cut only: a frame drawn from them looks like one drawn directly.
+TEST(FramePainter, BakedCopiesLookLikeDirectDrawing) {
+    TempFolder tmp;
+    const std::string pic = tmp.file("gradient.png"), panel = tmp.file("panel.png"), white = tmp.file("white.png");
+    writePng(pic, 64, 48, true, [](int x, int y) { return Rgba{x * 4, y * 5, 255 - x * 4, 128 + y * 2}; });
+    writePng(panel, 30, 30, true, [](int x, int y) {
+        return (x < 10 || x >= 20) && (y < 10 || y >= 20) ? kRed : Rgba{40, 200, 90, 255};
+    });
+    writePng(white, 4, 4, false, [](int, int) { return kWhite; });
+    dt::Sprite gradient{pic}, sliced{panel}, box{white};
+    sliced.border[0] = sliced.border[1] = sliced.border[2] = sliced.border[3] = 10;
+
+    std::vector<DrawItem> items;
+    DrawItem scaled = rect({100, 100, 700, 500}, {0.6f, 0.9f, 1, 0.8f});
+    scaled.sprite = &gradient;
+    items.push_back(scaled);
+    DrawItem nine = rect({900, 100, 800, 400}, {1, 1, 1, 1});
+    nine.sprite = &sliced;
+    nine.type = dt::ImageType::Sliced;
+    nine.unitScale = 3;
+    items.push_back(nine);
+    DrawItem bar = rect({100, 700, 1000, 120}, {1, 1, 0, 1});
+    bar.sprite = &gradient;
+    bar.type = dt::ImageType::Filled;
+    bar.fillAmount = 0.6f;
+    items.push_back(bar);
+    DrawItem shade = rect(kFullScreen, {0, 0, 0, 0.4f});
+    shade.sprite = &box;
+    items.push_back(shade);
+
+    Paint direct(640, 360, FramePainter::Bake::Never), baked(640, 360, FramePainter::Bake::Always);
+    direct.draw(items);
+    baked.draw(items);
+    baked.draw(items);  // the second frame at the same sizes draws from copies
+    EXPECT_EQ(baked.painter.bakedCount(), 4u);
+    int worst = 0;
+    for (int y = 0; y < 360; y += 3)
+        for (int x = 0; x < 640; x += 3) {
+            const Rgba a = direct.canvas.at(x, y), b = baked.canvas.at(x, y);
+            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+    EXPECT_LE(worst, 4);
+
+    // A colour that changes every frame (a fade) is drawn directly instead of being baked
+    // anew each time.
+    Paint fading(640, 360, FramePainter::Bake::Always);
+    for (int i = 0; i < 5; ++i) {
+        DrawItem f = scaled;
+        f.color.a = 0.2f + 0.1f * i;
+        fading.draw({f});
+    }
+    EXPECT_EQ(fading.painter.bakedCount(), 0u);
 }

@@ -33,7 +33,12 @@ public:
 
     void paint(const std::vector<DrawItem>& items, const Letterbox& box, Color background,
                const FrameExtras& extras = {});
-    size_t bakedCount() const { return baked_.size(); }
+    // Copies made so far and still kept.
+    size_t bakedCount() const {
+        size_t n = 0;
+        for (const auto& [key, b] : baked_) n += b.texture != nullptr;
+        return n;
+    }
 
 private:
     struct Placement {
