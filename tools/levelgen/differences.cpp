@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 #include "composition.h"
@@ -89,13 +90,39 @@ public:
             std::optional<Change> c = kind == Kind::Added ? proposeAdded() : proposeOn(kind, taken);
             if (!c) continue;
             if (!reserve(*c, taken)) continue;
+            if (!visibleEnough(*c)) continue;
             return c;
         }
         return std::nullopt;
     }
 
-    Scene apply(const std::vector<Change>& changes) const {
-        Scene right = left_;
+    // Renders just the change's window before and after it and measures the difference.
+    // Exact: only items whose ink reaches the window can colour its pixels, and the other
+    // changes keep to their own windows.
+    bool visibleEnough(const Change& c) {
+        if (inkOf_.empty())
+            for (const Item& it : left_.items) inkOf_.push_back(inkBounds(it));
+        Scene before;
+        before.theme = left_.theme;
+        before.backdrop = left_.backdrop;
+        for (std::size_t i = 0; i < left_.items.size(); ++i)
+            if (inkOf_[i].overlaps(c.window)) before.items.push_back(left_.items[i]);
+        Scene after = apply({c}, before);
+        Surface a = renderWindow(before, c.window, backdrop()), b = renderWindow(after, c.window, backdrop());
+        ChangeStats s = measureChange(a, b, {0, 0, c.window.w, c.window.h});
+        return s.changed >= kSafeChanged && s.lumaVisible >= kSafeLuma;
+    }
+
+    Scene apply(const std::vector<Change>& changes) const { return apply(changes, left_); }
+
+    // The left scene's backdrop, drawn once and shared by every render of the pair.
+    const Surface& backdrop() {
+        if (!backdrop_) backdrop_ = std::make_unique<Surface>(renderBackdrop(left_));
+        return *backdrop_;
+    }
+
+    static Scene apply(const std::vector<Change>& changes, const Scene& base) {
+        Scene right = base;
         for (const Change& c : changes) {
             if (c.targetId < 0) {
                 right.items.push_back(*c.replacement);
@@ -103,6 +130,7 @@ public:
             }
             auto it = std::find_if(right.items.begin(), right.items.end(),
                                    [&](const Item& i) { return i.id == c.targetId; });
+            if (it == right.items.end()) continue;
             if (c.replacement) *it = *c.replacement;
             else right.items.erase(it);
         }
@@ -111,10 +139,12 @@ public:
     }
 
 private:
-    const Item* randomTarget(const std::vector<Change>& taken) {
+    const Item* randomTarget(Kind kind, const std::vector<Change>& taken) {
         std::vector<const Item*> free;
         for (const Item& it : left_.items) {
             if (it.landmark) continue;
+            if (kind == Kind::Part && !it.kind->hasPart) continue;
+            if (kind == Kind::Mirrored && !it.kind->mirrorShows) continue;
             bool used = std::any_of(taken.begin(), taken.end(), [&](const Change& c) { return c.targetId == it.id; });
             if (!used) free.push_back(&it);
         }
@@ -123,7 +153,7 @@ private:
     }
 
     std::optional<Change> proposeOn(Kind kind, const std::vector<Change>& taken) {
-        const Item* target = randomTarget(taken);
+        const Item* target = randomTarget(kind, taken);
         if (!target) return std::nullopt;
         Change c{kind, target->id, *target, {}, {}};
         Item& n = *c.replacement;
@@ -194,6 +224,8 @@ private:
     double t_;
     Rect picture_;
     int nextAdded_ = 0;
+    std::vector<Rect> inkOf_;  // of the left scene's items, by index
+    std::unique_ptr<Surface> backdrop_;
 };
 
 }  // namespace
@@ -203,35 +235,34 @@ MadePair makeDifferences(const Scene& leftScene, int level, Rng& rng, const std:
     const double t = levelProgress(level);
     std::vector<Kind> plan = planKinds(t, rng);
     std::vector<Change> changes;
-    const std::array<Kind, 7> fallbacks = {Kind::Removed, Kind::Recolour, Kind::Resize, Kind::Added,
-                                           Kind::Moved, Kind::Part, Kind::Mirrored};
 
-    auto addOne = [&](Kind wanted) {
-        if (auto c = maker.propose(wanted, changes)) {
-            changes.push_back(*c);
-            return true;
-        }
-        for (Kind k : fallbacks)
-            if (auto c = maker.propose(k, changes)) {
+    // The wanted kind first, then the others in a random order, so no kind crowds out the rest.
+    auto addOne = [&](Kind wanted, const std::vector<Change>& blocked) {
+        std::vector<Kind> order = {Kind::Removed, Kind::Added, Kind::Recolour, Kind::Resize,
+                                   Kind::Moved, Kind::Mirrored, Kind::Part};
+        rng.shuffle(order);
+        order.insert(order.begin(), wanted);
+        for (Kind k : order)
+            if (auto c = maker.propose(k, blocked)) {
                 changes.push_back(*c);
                 return true;
             }
         return false;
     };
     for (Kind k : plan)
-        if (!addOne(k)) throw Error(label + ": no room for difference " + std::to_string(changes.size() + 1));
+        if (!addOne(k, changes)) throw Error(label + ": no room for difference " + std::to_string(changes.size() + 1));
 
-    MadePair pair{renderScene(leftScene), Surface(1, 1, false), {}};
+    MadePair pair{renderScene(leftScene, &maker.backdrop()), Surface(1, 1, false), {}};
     const Rect whole{0, 0, pair.left.width(), pair.left.height()};
     for (int round = 0;; ++round) {
-        pair.right = renderScene(maker.apply(changes));
+        pair.right = renderScene(maker.apply(changes), &maker.backdrop());
         std::vector<std::size_t> weak;
         for (std::size_t i = 0; i < changes.size(); ++i) {
             ChangeStats s = measureChange(pair.left, pair.right, changes[i].window);
             if (s.changed < kSafeChanged || s.lumaVisible < kSafeLuma) weak.push_back(i);
         }
         if (weak.empty()) break;
-        if (round == 6) throw Error(label + ": " + std::to_string(weak.size()) + " differences stay too hidden");
+        if (round == 3) throw Error(label + ": " + std::to_string(weak.size()) + " differences stay too hidden");
         // Replace the weak ones, keeping their targets out of reach of new proposals.
         std::vector<Change> kept;
         for (std::size_t i = 0; i < changes.size(); ++i)
@@ -239,20 +270,13 @@ MadePair makeDifferences(const Scene& leftScene, int level, Rng& rng, const std:
         std::vector<Change> retired;
         for (std::size_t i : weak) retired.push_back(changes[i]);
         changes = kept;
-        for (std::size_t i = 0; i < weak.size(); ++i) {
+        for (const Change& gone : retired) {
             std::vector<Change> blocked = changes;
             for (Change r : retired) {
                 r.reserved = {};  // its spot is free again, its target is not
                 blocked.push_back(r);
             }
-            bool found = false;
-            for (Kind k : fallbacks)
-                if (auto c = maker.propose(k, blocked)) {
-                    changes.push_back(*c);
-                    found = true;
-                    break;
-                }
-            if (!found) throw Error(label + ": no room to replace a hidden difference");
+            if (!addOne(gone.kind, blocked)) throw Error(label + ": no room to replace a hidden difference");
         }
     }
 

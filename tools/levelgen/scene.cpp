@@ -31,13 +31,33 @@ Rect inkBounds(const Item& item) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-Surface renderScene(const Scene& scene) {
+Surface renderBackdrop(const Scene& scene) {
     Surface picture(scene.backdrop.width, scene.backdrop.height, false);
     Context cr(picture);
     scene.theme->backdrop(cr, scene.backdrop);
-    for (const Item& item : scene.items) paintItem(cr, item);
     picture.flush();
     return picture;
+}
+
+Surface renderScene(const Scene& scene, const Surface* backdrop) {
+    if (!backdrop) {
+        Surface own = renderBackdrop(scene);
+        return renderScene(scene, &own);
+    }
+    return renderWindow(scene, {0, 0, scene.backdrop.width, scene.backdrop.height}, *backdrop);
+}
+
+Surface renderWindow(const Scene& scene, const Rect& window, const Surface& backdrop) {
+    Surface out(window.w, window.h, false);
+    Context cr(out);
+    cairo_set_source_surface(cr, backdrop.get(), -window.x, -window.y);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_translate(cr, -window.x, -window.y);
+    for (const Item& item : scene.items) paintItem(cr, item);
+    out.flush();
+    return out;
 }
 
 }  // namespace levelgen

@@ -31,7 +31,12 @@ struct Scene {
 void paintItem(cairo_t* cr, const Item& item);
 // The pixels an item can touch (its ink, contact shadow included), rounded outwards.
 Rect inkBounds(const Item& item);
-// Paints the whole scene onto a new opaque picture.
-Surface renderScene(const Scene& scene);
+// Paints the scene's backdrop alone, to be reused under several item sets.
+Surface renderBackdrop(const Scene& scene);
+// Paints the whole scene onto a new opaque picture; with a backdrop picture, that stands
+// in for drawing the backdrop again.
+Surface renderScene(const Scene& scene, const Surface* backdrop = nullptr);
+// The same for a window of the picture only (window.x, window.y at the top left).
+Surface renderWindow(const Scene& scene, const Rect& window, const Surface& backdrop);
 
 }  // namespace levelgen

@@ -41,7 +41,7 @@ std::vector<float> found() {
 }
 
 std::vector<float> star() {
-    auto b = buffer(1.0);
+    auto b = buffer(1.2);
     Tone sweep{noteHz(79), 0, 0.35, 0.25, 0.01, 4, 0.2};
     sweep.glideTo = noteHz(91);
     addTone(b, 1, sweep, false);
