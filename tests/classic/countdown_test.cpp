@@ -1,0 +1,99 @@
+// The classic countdown in whole seconds, the bar's colours, the stars it judges, the
+// game-over panel and the result stored under "LevelScore" + the scene name.
+#include "classic_fixture.h"
+
+namespace classic_test {
+namespace {
+
+using ClassicCountdown = ClassicFixture;
+
+const dt::Color kGreen{0, 1, 0, 1}, kYellow{1, 1, 0, 1}, kRed{1, 0, 0, 1};
+
+// The last find at a border of whole seconds left: the stars, the bar as it stood, the
+// panel a second later, the title, Next, the crown and when the buttons appear.
+TEST_F(ClassicCountdown, StarBordersInWholeSeconds) {
+    struct Case { int secondsLeft; int stars; dt::Color bar; float buttonsAfter; };
+    const Case cases[] = {
+        {110, 3, kGreen, 3.5f}, {109, 3, kYellow, 3.5f}, {108, 2, kYellow, 2.5f}, {55, 2, kYellow, 2.5f},
+        {54, 1, kRed, 1.5f},    {1, 1, kRed, 1.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.secondsLeft);
+        freshInstall();
+        startClassic(5);
+        findAllButLast();
+        runUntilClassicTimeLeft(c.secondsLeft);
+        EXPECT_EQ(barColor(), c.bar);
+        tapDifference(lastDifference());
+        EXPECT_TRUE(manager().gameFinished());
+        EXPECT_FALSE(object(kPanel).activeSelf()) << "the panel waits a second";
+
+        waitSeconds(1);
+        ASSERT_TRUE(object(kPanel).activeSelf());
+        EXPECT_EQ(manager().timeLeft(), c.secondsLeft) << "the stars use the time shown at the find";
+        EXPECT_EQ(manager().result(), c.stars);
+        EXPECT_EQ(litStars(), c.stars);
+        EXPECT_EQ(sprite(kTitle), picture(c.stars == 3 ? "title_perfect" : "title_game_over"));
+        EXPECT_EQ(object(kNext).activeSelf(), c.stars == 3);
+        EXPECT_EQ(object(kCrown).localRotation(), 0);
+        EXPECT_FALSE(shown("HitCanvas"));
+        EXPECT_EQ(prefs().getInt("LevelScore5", -1), c.stars);
+        EXPECT_EQ(prefs().hasKey("LevelScore6"), c.stars == 3) << "only three stars open level 6";
+
+        waitSeconds(c.buttonsAfter - 0.1);
+        EXPECT_FALSE(shown(kButtons));
+        waitSeconds(0.2);
+        EXPECT_TRUE(shown(kButtons));
+    }
+}
+
+// With no time left the level is lost whatever was found: no star, the crown upside down,
+// the buttons at once and no Next.
+TEST_F(ClassicCountdown, TimeRunningOutIsAFailure) {
+    freshInstall();
+    startClassic(3);
+    findAllButLast();
+    runUntilClassicTimeLeft(1);
+    EXPECT_FALSE(manager().gameFinished());
+    runUntilClassicTimeLeft(0);
+    EXPECT_TRUE(manager().gameFinished());
+    tapDifference(lastDifference());
+    EXPECT_EQ(manager().differencesLeft(), 1) << "a find after the end is not counted";
+
+    runUntilGameOver();
+    EXPECT_EQ(manager().result(), 0);
+    EXPECT_EQ(litStars(), 0);
+    EXPECT_EQ(sprite(kTitle), picture("title_game_over"));
+    EXPECT_FLOAT_EQ(object(kCrown).localRotation(), 180);
+    EXPECT_TRUE(shown(kButtons));
+    EXPECT_FALSE(object(kNext).activeSelf());
+    EXPECT_EQ(prefs().getInt("LevelScore3", -1), 0);
+    EXPECT_FALSE(prefs().hasKey("LevelScore4"));
+}
+
+// Game time stops at time scale 0: the countdown stands still under the pause menu, and
+// taps are not judged there.
+TEST_F(ClassicCountdown, PauseStopsTheCountdownAndTheTaps) {
+    startClassic(2);
+    runUntilClassicTimeLeft(170);
+    press("Canvas/Hud/PauseButton");
+    EXPECT_TRUE(shown(kPause));
+    EXPECT_EQ(e().timeScale(), 0);
+    EXPECT_EQ(panel("HitCanvas").alpha, 0);
+
+    waitSeconds(5);
+    tapWorld({0, 2});
+    tapDifference(lastDifference());
+    EXPECT_EQ(manager().timeLeft(), 170);
+    EXPECT_EQ(manager().differencesLeft(), 15);
+    EXPECT_EQ(e().effects().vibrations, 0);
+
+    press("Canvas/PauseMenu/Window/BackButton");
+    EXPECT_FALSE(shown(kPause));
+    EXPECT_EQ(e().timeScale(), 1);
+    EXPECT_EQ(panel("HitCanvas").alpha, 1);
+    runUntilClassicTimeLeft(169);
+}
+
+}  // namespace
+}  // namespace classic_test
