@@ -94,31 +94,40 @@ std::vector<Rect> findDifferenceRegions(const Surface& left, const Surface& righ
                 }
             }
         }
-    std::vector<std::pair<int, Rect>> cores;
+    std::vector<Rect> core;
+    std::vector<int> coreOfGroup(grown.size(), -1);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             int i = y * w + x;
             if (!changed[static_cast<std::size_t>(i)]) continue;
-            int g = groups.find(i);
-            auto it = std::find_if(cores.begin(), cores.end(), [g](const auto& c) { return c.first == g; });
-            if (it == cores.end()) cores.push_back({g, {x, y, 1, 1}});
-            else it->second = it->second.united({x, y, 1, 1});
+            int& index = coreOfGroup[static_cast<std::size_t>(groups.find(i))];
+            if (index < 0) {
+                index = static_cast<int>(core.size());
+                core.push_back({x, y, 1, 1});
+            } else {
+                core[static_cast<std::size_t>(index)] = core[static_cast<std::size_t>(index)].united({x, y, 1, 1});
+            }
         }
 
     // Pad each to the tap size; padded boxes that overlap become one difference.
     const WorldMapping map{w, h};
     const Rect picture{0, 0, w, h};
-    std::vector<Rect> core;
-    for (const auto& c : cores) core.push_back(c.second);
+    // Passes until nothing merges; each pass folds every overlapping box into the first.
     for (bool merged = true; merged;) {
         merged = false;
-        for (std::size_t i = 0; i < core.size() && !merged; ++i)
-            for (std::size_t j = i + 1; j < core.size() && !merged; ++j)
+        for (std::size_t i = 0; i < core.size(); ++i) {
+            for (std::size_t j = i + 1; j < core.size();) {
                 if (padToTap(core[i], map, picture).overlaps(padToTap(core[j], map, picture))) {
                     core[i] = core[i].united(core[j]);
-                    core.erase(core.begin() + static_cast<long>(j));
+                    core[j] = core.back();
+                    core.pop_back();
                     merged = true;
+                    j = i + 1;  // the grown box may now reach earlier ones
+                } else {
+                    ++j;
                 }
+            }
+        }
     }
     std::vector<Rect> regions;
     for (const Rect& c : core) regions.push_back(padToTap(c, map, picture));

@@ -50,7 +50,18 @@ Surface Surface::readPng(const std::string& path) {
         cairo_surface_destroy(s);
         throw Error(path + ": not a readable PNG picture (" + why + ")");
     }
-    return Surface(s);
+    // Cairo keeps the file's bytes beside the pixels and then refuses pixel changes; a copy
+    // of the pixels alone can be changed.
+    Surface read(s);
+    Surface copy(read.width(), read.height(), cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32);
+    {
+        Context cr(copy);
+        cairo_set_source_surface(cr, s, 0, 0);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+    }
+    copy.flush();
+    return copy;
 }
 
 Context::Context(cairo_surface_t* target) : cr_(cairo_create(target)) {}
