@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -86,7 +87,7 @@ public:
         const auto until = std::chrono::steady_clock::now() + limit;
         while (!status_) {
             int st = 0;
-            const pid_t r = ::waitpid(pid_, &st, WNOHANG);
+            const pid_t r = ::wait4(pid_, &st, WNOHANG, &usage_);
             if (r == pid_) {
                 status_ = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
                 break;
@@ -101,6 +102,9 @@ public:
         }
         return *status_;
     }
+    // Resources of the exited child (peak resident memory in ru_maxrss, kilobytes).
+    const rusage& usage() const { return usage_; }
+    pid_t pid() const { return pid_; }
     void terminate() {
         if (running()) ::kill(pid_, SIGTERM);
     }
@@ -108,4 +112,5 @@ public:
 private:
     pid_t pid_ = -1;
     std::optional<int> status_;
+    rusage usage_{};
 };

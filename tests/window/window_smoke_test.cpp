@@ -1,12 +1,12 @@
 // The game in a real window under a virtual X server: it starts on the fixture scene,
 // writes screenshots of the window's content, and reacts to a real click and key press.
 #include <gtest/gtest.h>
-#include <poll.h>
 
 #include <fstream>
 #include <sstream>
 
 #include "child_process.h"
+#include "virtual_display.h"
 #include "test_pictures.h"
 
 using namespace std::chrono_literals;
@@ -21,40 +21,6 @@ std::string readFile(const std::string& path) {
     s << in.rdbuf();
     return s.str();
 }
-
-// An Xvfb server big enough for the game's 1280x720 window.
-class VirtualDisplay {
-public:
-    explicit VirtualDisplay(const TempFolder& tmp) {
-        const std::string xvfb = findProgram("Xvfb");
-        if (xvfb.empty()) return;
-        int fds[2];
-        if (::pipe(fds) != 0) return;
-        server_ = std::make_unique<ChildProcess>(
-            std::vector<std::string>{xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x960x24",
-                                     "-nolisten", "tcp", "-noreset"},
-            environmentWith({}), tmp.file("xvfb.log"), fds[1]);
-        ::close(fds[1]);
-        // Xvfb writes its display number once it accepts clients.
-        pollfd p{fds[0], POLLIN, 0};
-        std::string number;
-        while (::poll(&p, 1, 15000) > 0) {
-            char buf[16];
-            const ssize_t n = ::read(fds[0], buf, sizeof buf);
-            if (n <= 0) break;
-            number.append(buf, buf + n);
-            if (number.find('\n') != std::string::npos) break;
-        }
-        ::close(fds[0]);
-        while (!number.empty() && (number.back() == '\n' || number.back() == ' ')) number.pop_back();
-        if (!number.empty()) display_ = ":" + number;
-    }
-    const std::string& display() const { return display_; }
-
-private:
-    std::unique_ptr<ChildProcess> server_;
-    std::string display_;
-};
 
 struct Screenshot {
     SDL_Surface* s = nullptr;
@@ -90,7 +56,7 @@ protected:
     void SetUp() override {
         if (findProgram("Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
         ASSERT_FALSE(findProgram("xdotool").empty()) << "xdotool is not installed (scripts/setup.sh installs it)";
-        display_ = std::make_unique<VirtualDisplay>(tmp_);
+        display_ = std::make_unique<VirtualDisplay>(tmp_.file("xvfb.log"));
         ASSERT_FALSE(display_->display().empty()) << "Xvfb did not start: " << readFile(tmp_.file("xvfb.log"));
     }
     std::vector<std::string> env() const {

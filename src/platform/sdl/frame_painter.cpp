@@ -193,7 +193,7 @@ SDL_Texture* FramePainter::baked(const std::string& path, const TextureCache::Te
         SDL_SetTextureBlendMode(tex->texture, SDL_BLENDMODE_NONE);
         const Rect whole{0, 0, float(w), float(h)};
         if (border) {
-            for (const Patch& p : nineSlice(whole, {float(tex->width), float(tex->height)}, border, borderScale)) {
+            for (const Patch& p : nineSlice(whole, {float(tex->width), float(tex->height)}, border, borderScale, tex->scale)) {
                 const SDL_Rect src{static_cast<int>(p.src.x), static_cast<int>(p.src.y), static_cast<int>(p.src.w),
                                    static_cast<int>(p.src.h)};
                 const SDL_FRect dst = frect(p.dst);
@@ -261,7 +261,7 @@ void FramePainter::drawPicture(const DrawItem& item, const Rect& dst, const Plac
     }
 
     if (sliced) {
-        for (const Patch& p : nineSlice(dst, size, border, borderScale)) copy(t, &p.src, p.dst, colour, at, false, opaque);
+        for (const Patch& p : nineSlice(dst, size, border, borderScale, tex->scale)) copy(t, &p.src, p.dst, colour, at, false, opaque);
         return;
     }
     if (filled) {

@@ -6,24 +6,26 @@
 
 namespace dt::sdl {
 
-std::vector<Patch> nineSlice(Rect dst, Vec2 pictureSize, const float border[4], float unitScale) {
+std::vector<Patch> nineSlice(Rect dst, Vec2 pictureSize, const float border[4], float unitScale,
+                             float textureScale) {
     const float pl = border[0], pb = border[1], pr = border[2], pt = border[3];
+    const float k = textureScale;
     // Screen sizes of the borders, shrunk together when they do not fit.
     float dl = pl * unitScale, dr = pr * unitScale, dt_ = pt * unitScale, db = pb * unitScale;
     if (dl + dr > dst.w && dl + dr > 0) {
-        const float k = dst.w / (dl + dr);
-        dl *= k;
-        dr *= k;
+        const float f = dst.w / (dl + dr);
+        dl *= f;
+        dr *= f;
     }
     if (dt_ + db > dst.h && dt_ + db > 0) {
-        const float k = dst.h / (dt_ + db);
-        dt_ *= k;
-        db *= k;
+        const float f = dst.h / (dt_ + db);
+        dt_ *= f;
+        db *= f;
     }
     const float dxs[4] = {dst.x, dst.x + dl, dst.x + dst.w - dr, dst.x + dst.w};
     const float dys[4] = {dst.y, dst.y + dt_, dst.y + dst.h - db, dst.y + dst.h};
-    const float sxs[4] = {0, pl, pictureSize.x - pr, pictureSize.x};
-    const float sys[4] = {0, pt, pictureSize.y - pb, pictureSize.y};
+    const float sxs[4] = {0, pl * k, pictureSize.x - pr * k, pictureSize.x};
+    const float sys[4] = {0, pt * k, pictureSize.y - pb * k, pictureSize.y};
     std::vector<Patch> out;
     out.reserve(9);
     for (int row = 0; row < 3; ++row)

@@ -17,9 +17,11 @@ struct Patch {
 
 // The nine pieces of a sliced picture stretched over `dst`. `border` is the sprite's
 // (left, bottom, right, top) in picture pixels, drawn `unitScale` screen pixels per picture
-// pixel; when the corners would overlap they shrink in proportion. Empty pieces are left
-// out.
-std::vector<Patch> nineSlice(Rect dst, Vec2 pictureSize, const float border[4], float unitScale);
+// pixel; when the corners would overlap they shrink in proportion. `pictureSize` and the
+// pieces' sources are in texture pixels, `textureScale` of them per picture pixel (a
+// reduced copy of a big picture). Empty pieces are left out.
+std::vector<Patch> nineSlice(Rect dst, Vec2 pictureSize, const float border[4], float unitScale,
+                             float textureScale = 1);
 
 // A horizontally or vertically filled image: the shown part of `dst` and of `src`.
 // Horizontal origin 0 fills from the left, 1 from the right; vertical origin 0 from the

@@ -33,11 +33,12 @@ bool renderFrameToPng(Engine& engine, const std::string& path, int width, int he
         auto resolve = [&engine](const std::string& p) { return engine.resolveContent(p); };
         auto report = [&engine](const std::string& line) { engine.log().line(line); };
         sdl::TextureCache textures(renderer, resolve, report);
+        const sdl::Letterbox box = sdl::Letterbox::fit(engine.screenSize(), {float(width), float(height)});
+        textures.setDecodeScale(box.scale);
         textures.preload(sdl::drawnPictures(engine));
         const sdl::FontFiles fonts = sdl::gameFonts(engine);
         sdl::TextCache texts(renderer, fonts.regular, fonts.bold, report);
         sdl::FramePainter painter(renderer, textures, texts);
-        const sdl::Letterbox box = sdl::Letterbox::fit(engine.screenSize(), {float(width), float(height)});
         painter.paint(buildDrawList(engine), box, clearColor(engine));
         SDL_RenderFlush(renderer);
         if (IMG_SavePNG(surface, path.c_str()) != 0) ok = fail("cannot write screenshot " + path + ": " + IMG_GetError());

@@ -1,5 +1,7 @@
 #include "scene_pictures.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
 
@@ -37,12 +39,18 @@ std::vector<std::string> scenePictures(const Engine& engine) {
     return out;
 }
 
-std::vector<std::string> drawnPictures(const Engine& engine) {
+std::vector<std::string> drawnPictures(const Engine& engine, TextureCache::Sizes* sizes, float outputScale) {
     std::vector<std::string> out;
     std::set<std::string> seen;
-    for (const DrawItem& item : buildDrawList(engine))
-        if (item.sprite && item.sprite->valid() && item.color.a > 0 && seen.insert(item.sprite->path).second)
-            out.push_back(item.sprite->path);
+    for (const DrawItem& item : buildDrawList(engine)) {
+        if (!item.sprite || !item.sprite->valid() || item.color.a <= 0) continue;
+        if (seen.insert(item.sprite->path).second) out.push_back(item.sprite->path);
+        if (sizes && item.kind == DrawItem::Sprite && item.rotationDeg == 0) {
+            TextureCache::Size& s = (*sizes)[item.sprite->path];
+            s.w = std::max(s.w, static_cast<int>(std::lround(item.screenRect.w * outputScale)));
+            s.h = std::max(s.h, static_cast<int>(std::lround(item.screenRect.h * outputScale)));
+        }
+    }
     return out;
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "texture_cache.h"
+
 namespace dt {
 class Engine;
 }
@@ -15,8 +17,11 @@ namespace dt::sdl {
 // without repeats.
 std::vector<std::string> scenePictures(const Engine& engine);
 
-// The pictures of a frame's visible items (alpha above 0), in draw order, without repeats.
-std::vector<std::string> drawnPictures(const Engine& engine);
+// The pictures of a frame's visible items (alpha above 0), in draw order, without repeats;
+// with `sizes`, also the output size (at `outputScale` output pixels per logical pixel) of
+// each world picture, the largest where one is drawn twice.
+std::vector<std::string> drawnPictures(const Engine& engine, TextureCache::Sizes* sizes = nullptr,
+                                       float outputScale = 1);
 
 struct FontFiles {
     std::string regular, bold;

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -70,6 +72,10 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const WindowOptions& o, std::stri
         SDL_Quit();
         return fail(noDisplay("only SDL's " + driver + " video driver is available"));
     }
+    // Pictures pass through buffers of megabytes on worker threads; a fixed threshold keeps
+    // such buffers mapped apart and handed back when freed, instead of parked in the
+    // workers' heaps (which the glibc default grows into after the first big free).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     std::unique_ptr<SdlBackend> b(new SdlBackend());
     b->startCounter_ = SDL_GetPerformanceCounter();
 
@@ -82,7 +88,13 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const WindowOptions& o, std::stri
         return fail(noDisplayConfigured() ? noDisplay(why) : "cannot open a window: " + why);
     }
     SDL_SetWindowMinimumSize(b->window_, 320, 180);
-    if (!o.softwareRenderer)
+    // SDL's software renderer presents through the window's surface; left to itself SDL
+    // would probe OpenGL to decide how to show that surface, loading a GL driver (tens of
+    // megabytes) that the software path never uses.
+    const char* askedRenderer = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool software = o.softwareRenderer || (askedRenderer && SDL_strcasecmp(askedRenderer, "software") == 0);
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!software)
         b->renderer_ = SDL_CreateRenderer(b->window_, -1,
                                           SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
@@ -230,8 +242,11 @@ void SdlBackend::preload(const Engine& engine) {
     // What the first frame shows is decoded now, in parallel; the rest of the scene's
     // pictures (closed panels, inactive objects) in the background while it runs.
     const std::vector<std::string> pictures = scenePictures(engine);
+    textures_->setDecodeScale(box_.scale);
     textures_->retainOnly({pictures.begin(), pictures.end()});
-    textures_->preload(drawnPictures(engine));
+    TextureCache::Sizes sizes;
+    const std::vector<std::string> drawn = drawnPictures(engine, &sizes, box_.scale);
+    textures_->preload(drawn, 0, sizes);
     textures_->preloadInBackground(pictures);
     redraw();
 }
@@ -244,6 +259,12 @@ void SdlBackend::present(Engine& engine) {
     if (!painter_) painter_ = std::make_unique<FramePainter>(renderer_, *textures_, *texts_);
     textures_->uploadDecoded();
     updateLetterbox();
+    // A bigger window than the pictures were reduced for: decode them again, in parallel.
+    if (textures_->setDecodeScale(box_.scale)) {
+        TextureCache::Sizes sizes;
+        const std::vector<std::string> drawn = drawnPictures(engine, &sizes, box_.scale);
+        textures_->preload(drawn, 0, sizes);
+    }
 
     const double t = now();
     FrameExtras extras;

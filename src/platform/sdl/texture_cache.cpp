@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 
 namespace dt::sdl {
 
@@ -30,7 +31,7 @@ TextureCache::~TextureCache() {
         if (t.texture) SDL_DestroyTexture(t.texture);
 }
 
-TextureCache::Decoded TextureCache::decode(const std::string& file) {
+TextureCache::Decoded TextureCache::decode(const std::string& file, float maxScale, Size size) {
     Decoded d;
     SDL_Surface* raw = IMG_Load(file.c_str());
     if (!raw) {
@@ -60,7 +61,45 @@ TextureCache::Decoded TextureCache::decode(const std::string& file) {
         d.uniform = std::all_of(row, row + d.surface->w, [first](Uint32 v) { return v == first; });
     }
     d.colour = {Uint8((first >> 16) & 255), Uint8((first >> 8) & 255), Uint8(first & 255), Uint8(first >> 24)};
+    const int w = d.surface->w, h = d.surface->h;
+    d.forOutputScale = maxScale;
+    const bool exact = size.w > 0 && size.h > 0 && size.w <= w && size.h <= h && (size.w < w || size.h < h);
+    if ((exact || maxScale < 1) && (w >= kBigPicture || h >= kBigPicture) && !d.uniform) {
+        const int rw = exact ? size.w : std::max(1, static_cast<int>(std::ceil(w * maxScale)));
+        const int rh = exact ? size.h : std::max(1, static_cast<int>(std::ceil(h * maxScale)));
+        if (SDL_Surface* reduced = SDL_CreateRGBSurfaceWithFormat(0, rw, rh, 32, SDL_PIXELFORMAT_ARGB8888)) {
+            if (SDL_SoftStretchLinear(d.surface, nullptr, reduced, nullptr) == 0) {
+                SDL_FreeSurface(d.surface);
+                d.surface = reduced;
+                d.scale = float(rw) / float(w);
+            } else {
+                SDL_FreeSurface(reduced);
+            }
+        }
+    }
     return d;
+}
+
+bool TextureCache::setDecodeScale(float outputScale) {
+    const float s = std::clamp(outputScale, 0.05f, 1.0f);
+    {
+        std::lock_guard lock(mutex_);
+        if (s == decodeScale_) return false;
+        decodeScale_ = s;
+    }
+    // Pictures reduced noticeably below what the output now shows are decoded again; those
+    // reduced less, or larger than needed, stay (a resize by a few pixels decodes nothing).
+    bool dropped = false;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.scale < 1 && it->second.forOutputScale * kRedecodeAbove < s) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = textures_.erase(it);
+            dropped = true;
+        } else {
+            ++it;
+        }
+    }
+    return dropped;
 }
 
 TextureCache::Texture TextureCache::upload(const std::string& path, Decoded& d) {
@@ -72,6 +111,8 @@ TextureCache::Texture TextureCache::upload(const std::string& path, Decoded& d) 
         t.opaque = d.opaque;
         t.uniform = d.uniform;
         t.colour = d.colour;
+        t.scale = d.scale;
+        t.forOutputScale = d.forOutputScale;
         SDL_FreeSurface(d.surface);
         d.surface = nullptr;
         if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
@@ -86,17 +127,18 @@ const TextureCache::Texture& TextureCache::get(const std::string& path) {
     if (auto it = textures_.find(path); it != textures_.end()) return it->second;
     Job job;
     if (!takeBackgroundJob(path, job)) job = Job{path, resolve_(path)};
-    if (!job.done && !job.file.empty()) job.result = decode(job.file);
+    if (!job.done && !job.file.empty()) job.result = decode(job.file, decodeScale_);
     return textures_[path] = upload(path, job.result);
 }
 
-void TextureCache::preload(const std::vector<std::string>& paths, unsigned threads) {
+void TextureCache::preload(const std::vector<std::string>& paths, unsigned threads, const Sizes& sizes) {
     std::vector<Job> jobs;
     std::set<std::string> seen;
     for (const std::string& p : paths) {
         if (p.empty() || has(p) || !seen.insert(p).second) continue;
         Job j;
         if (!takeBackgroundJob(p, j)) j = Job{p, resolve_(p)};
+        if (auto s = sizes.find(p); s != sizes.end()) j.size = s->second;
         jobs.push_back(std::move(j));
     }
     if (jobs.empty()) return;
@@ -104,10 +146,11 @@ void TextureCache::preload(const std::vector<std::string>& paths, unsigned threa
     if (threads == 0) threads = defaultThreads();
     threads = std::min<unsigned>(threads, static_cast<unsigned>(jobs.size()));
     std::atomic<size_t> next{0};
+    const float scale = decodeScale_;
     auto work = [&] {
         for (size_t i; (i = next.fetch_add(1)) < jobs.size();)
             if (!jobs[i].done && !jobs[i].file.empty())
-                jobs[i].result = decode(jobs[i].file);
+                jobs[i].result = decode(jobs[i].file, scale, jobs[i].size);
     };
     {
         std::vector<std::jthread> pool;
@@ -153,8 +196,9 @@ void TextureCache::workerLoop() {
         if (stop_) return;
         job->started = true;
         const std::string file = job->file;
+        const float scale = decodeScale_;
         lock.unlock();
-        Decoded result = file.empty() ? Decoded{} : decode(file);
+        Decoded result = file.empty() ? Decoded{} : decode(file, scale);
         lock.lock();
         job->result = std::move(result);  // the list keeps this element in place while it is started
         job->done = true;
@@ -184,7 +228,8 @@ size_t TextureCache::uploadDecoded(double budgetSeconds) {
             job = std::move(*it);
             background_.erase(it);
         }
-        if (job.dropped) {
+        // Not wanted any more, or reduced more than the window now shows: decoded again on use.
+        if (job.dropped || (job.result.scale < 1 && job.result.forOutputScale * kRedecodeAbove < decodeScale_)) {
             if (job.result.surface) SDL_FreeSurface(job.result.surface);
             continue;
         }

@@ -23,6 +23,12 @@
 
 namespace dt::sdl {
 
+// Output pixels a big picture is drawn at (world pictures that keep their size): such a
+// picture is reduced to exactly this size, so it is drawn 1:1.
+struct PictureSize {
+    int w = 0, h = 0;
+};
+
 class TextureCache {
 public:
     struct Texture {
@@ -31,7 +37,11 @@ public:
         bool opaque = false;             // no alpha channel: may be drawn without blending
         bool uniform = false;            // every pixel is `colour`: may be drawn as a filled box
         SDL_Color colour{};
+        float scale = 1;                 // texture pixels per picture pixel (below 1: reduced)
+        float forOutputScale = 1;        // the output scale it was reduced for
     };
+    using Size = PictureSize;
+    using Sizes = std::unordered_map<std::string, PictureSize>;
     // Turns a content path ("ui/panel.png") into a file path; empty when absent. Called on
     // the calling thread only.
     using Resolver = std::function<std::string(const std::string&)>;
@@ -48,12 +58,21 @@ public:
     const Texture& get(const std::string& path);
     // Decodes every picture of `paths` not yet cached on up to `threads` workers (0: one per
     // core, at most 8), waits for them, and uploads them.
-    void preload(const std::vector<std::string>& paths, unsigned threads = 0);
+    void preload(const std::vector<std::string>& paths, unsigned threads = 0, const Sizes& sizes = {});
     // Queues every picture of `paths` not yet cached or queued for background decoding.
     void preloadInBackground(const std::vector<std::string>& paths);
     // Uploads decoded background pictures: at least one when any is ready, then more while
     // `budgetSeconds` of this call are left. Returns how many are still queued or decoding.
     size_t uploadDecoded(double budgetSeconds = 0.004);
+    // Big pictures (kBigPicture pixels or more on a side) are kept at no more than this many
+    // texture pixels per picture pixel: the output's pixels per logical pixel, so a small
+    // window does not hold full-screen art at full size (and full-screen art is drawn 1:1).
+    // When the window grows by more than kRedecodeAbove, pictures reduced for the smaller
+    // one are dropped and decoded again on use; returns whether any were.
+    static constexpr int kBigPicture = 512;
+    static constexpr float kRedecodeAbove = 1.06f;
+    bool setDecodeScale(float outputScale);
+    float decodeScale() const { return decodeScale_; }
     // Frees every texture whose picture is not in `keep`; background work for other
     // pictures is dropped.
     void retainOnly(const std::set<std::string>& keep);
@@ -66,15 +85,18 @@ public:
         SDL_Surface* surface = nullptr;
         bool opaque = false, uniform = false;
         SDL_Color colour{};
+        float scale = 1, forOutputScale = 1;
         std::string error = "not found in the content folders";
     };
-    // Safe on any thread.
-    static Decoded decode(const std::string& file);
+    // Safe on any thread; big pictures are reduced to `size` when given and smaller, else to
+    // `maxScale` (see setDecodeScale).
+    static Decoded decode(const std::string& file, float maxScale = 1, Size size = {});
 
 private:
     struct Job {
         std::string path, file;
         Decoded result;
+        Size size;
         bool started = false, done = false;
         bool dropped = false;  // no scene wants it any more: freed when it finishes
     };
@@ -89,6 +111,7 @@ private:
     Resolver resolve_;
     Reporter report_;
     std::unordered_map<std::string, Texture> textures_;
+    float decodeScale_ = 1;  // read by workers under mutex_
 
     // Background decoding: jobs in queue order (a list, so a worker's job stays put while
     // others come and go); workers take the first not started.
