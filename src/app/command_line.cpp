@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/ads/simulated_ad_settings.h"
+
 namespace app {
 
 namespace {
@@ -29,6 +31,7 @@ const ValueOption kValueOptions[] = {
     {"--scene", {Mode::Window, Mode::Headless}},
     {"--content", {Mode::Window, Mode::Headless, Mode::CheckContent}},
     {"--script", {Mode::Headless}},
+    {"--ads", {Mode::Window}},
 };
 
 const char* modeFlagOf(Mode m) {
@@ -40,7 +43,7 @@ const char* modeFlagOf(Mode m) {
 }  // namespace
 
 const char* usageText() {
-    return "usage: doubletake [--data-dir DIR] [--scene NAME] [--content DIR]...\n"
+    return "usage: doubletake [--data-dir DIR] [--scene NAME] [--content DIR]... [--ads SETTINGS]\n"
            "       doubletake --headless [--data-dir DIR] [--scene NAME] [--content DIR]... --script FILE|-\n"
            "       doubletake --dump-prefs [--data-dir DIR]\n"
            "       doubletake --check-content [--content DIR]...\n";
@@ -80,6 +83,11 @@ Options parseCommandLine(const std::vector<std::string>& args) {
         std::string key(name);
         if (key == "--content") {
             opt.contentRoots.push_back(value);
+        } else if (key == "--ads") {
+            if (std::find(given.begin(), given.end(), key) != given.end()) throw UsageError(key + " is given twice");
+            std::string error;
+            if (!dt::parseAdsOption(value, error)) throw UsageError(error);
+            opt.ads = value;
         } else {
             if (std::find(given.begin(), given.end(), key) != given.end())
                 throw UsageError(key + " is given twice");

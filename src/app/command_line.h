@@ -1,6 +1,6 @@
 #pragma once
 // The game's command line:
-//   doubletake [--data-dir DIR] [--scene NAME] [--content DIR]...          the window
+//   doubletake [--data-dir DIR] [--scene NAME] [--content DIR]... [--ads SETTINGS]   the window
 //   doubletake --headless [--data-dir DIR] [--scene NAME] [--content DIR]... --script FILE|-
 //   doubletake --dump-prefs [--data-dir DIR]
 //   doubletake --check-content [--content DIR]...
@@ -19,6 +19,7 @@ struct Options {
     std::string scene;                     // empty: build index 0
     std::string script;                    // headless only; "-" reads standard input
     std::vector<std::string> contentRoots; // empty: the built-in roots
+    std::string ads;                       // window only: the simulated ad network's settings
 };
 
 // A command line that cannot be run: the message names the option at fault.

@@ -22,6 +22,7 @@ Driver::Driver(dt::Engine& engine, std::ostream& out, std::ostream& err) : engin
     addInputCommands(commands_);
     addExpectCommands(commands_);
     addDumpCommands(commands_);
+    addAdKitCommands(commands_);
 }
 
 int Driver::runText(std::string_view script) {

@@ -16,6 +16,7 @@ void addTimeCommands(CommandTable& table);    // wait, frames, pause-app, resume
 void addInputCommands(CommandTable& table);   // tap, tap-world, press, call
 void addExpectCommands(CommandTable& table);  // expect-scene, -text, -active, -pref, -log, -sound, -time-scale
 void addDumpCommands(CommandTable& table);    // dump-prefs, dump-tree, dump-colliders, screenshot
+void addAdKitCommands(CommandTable& table);   // ad-kit (the scripted ad network)
 
 // The object at a scene path, or null (handlers turn null into a failed expectation).
 dt::SceneObject* findObject(Driver& driver, const std::string& path);

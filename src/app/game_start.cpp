@@ -1,5 +1,6 @@
 #include "app/game_start.h"
 
+#include "app/ad_network_setup.h"
 #include "app/content_roots.h"
 #include "app/data_folder.h"
 #include "game/register_game.h"
@@ -14,6 +15,7 @@ std::unique_ptr<dt::Engine> makeEngine(const Options& options, std::unique_ptr<d
     auto engine = std::make_unique<dt::Engine>(config, std::move(backend));
     openLogFile(engine->log(), config.dataDir);
     game::registerGameComponents();
+    installAdNetwork(*engine, options);
     loadCatalogue(*engine);
     engine->prefs();
     startFirstScene(*engine, options.scene);

@@ -1,6 +1,7 @@
 #pragma once
-// The "StartMenu" scene's loader: 1.2 s of game time after the scene starts it opens the
-// menu scene of the progress store's current chapter, read when the wait is over.
+// The "StartMenu" scene's loader: when the scene starts it sets up the ads (the ad manager's
+// Initialize), and 1.2 s of game time later it opens the menu scene of the progress store's
+// current chapter, read when the wait is over.
 #include "platform/component.h"
 #include "platform/object_ref.h"
 #include "platform/registry.h"
