@@ -40,6 +40,16 @@ TEST(NineSlice, CornersKeepTheirSizeAndTheMiddleStretches) {
     expectRect(patches[8].src, {20, 20, 10, 10});
 }
 
+TEST(NineSlice, AReducedPictureKeepsItsBordersOnScreen) {
+    // The 30x30 picture held at half size (15x15): the sources shrink, the screen pieces not.
+    const float border[4] = {10, 10, 10, 10};
+    const auto patches = nineSlice({0, 0, 200, 100}, {15, 15}, border, 2, 0.5f);
+    ASSERT_EQ(patches.size(), 9u);
+    expectRect(patches[0].dst, {0, 0, 20, 20});
+    expectRect(patches[0].src, {0, 0, 5, 5});
+    expectRect(patches[8].src, {10, 10, 5, 5});
+}
+
 TEST(NineSlice, BordersShrinkTogetherWhenTheRectangleIsTooSmall) {
     // Borders left 20, right 10 at scale 1 into a 15 wide rectangle: 10 and 5.
     const float border[4] = {20, 0, 10, 0};

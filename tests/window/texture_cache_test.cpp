@@ -121,3 +121,35 @@ TEST(TextureCache, BackgroundWorkNoSceneWantsIsDropped) {
     EXPECT_LE(c.textures.size(), 1u);
     for (int i = 1; i < 6; ++i) EXPECT_FALSE(c.textures.has(names[i])) << names[i];
 }
+
+TEST(TextureCache, BigPicturesAreHeldAtTheSizeTheWindowShows) {
+    TempFolder tmp;
+    writePng(tmp.file("art.png"), 1024, 600, false, [](int x, int y) { return Rgba{x & 255, y & 255, 9, 255}; });
+    writePng(tmp.file("icon.png"), 200, 200, true, [](int x, int) { return Rgba{x, 0, 0, 255}; });
+    Cache c(tmp);
+
+    // Not held ahead of time in the background: decoded when drawn.
+    c.textures.preloadInBackground({"art.png", "icon.png"});
+    while (c.textures.uploadDecoded(1.0) > 0) std::this_thread::yield();
+    EXPECT_FALSE(c.textures.has("art.png"));
+    EXPECT_TRUE(c.textures.has("icon.png"));
+
+    c.textures.setDecodeScale(0.5f);
+    const TextureCache::Texture& half = c.textures.get("art.png");
+    EXPECT_EQ(half.width, 512);
+    EXPECT_EQ(half.height, 300);
+    EXPECT_FLOAT_EQ(half.scale, 0.5f);
+    EXPECT_EQ(c.textures.get("icon.png").width, 200) << "small pictures keep every pixel";
+
+    EXPECT_FALSE(c.textures.setDecodeScale(0.52f)) << "a few pixels more window decodes nothing again";
+    EXPECT_TRUE(c.textures.setDecodeScale(0.9f));
+    EXPECT_FALSE(c.textures.has("art.png"));
+    EXPECT_EQ(c.textures.get("art.png").width, 922);
+
+    // A world picture reduced to exactly the size it is drawn at.
+    c.textures.retainOnly({});
+    c.textures.preload({"art.png"}, 2, {{"art.png", {300, 200}}});
+    EXPECT_EQ(c.textures.get("art.png").width, 300);
+    EXPECT_EQ(c.textures.get("art.png").height, 200);
+    EXPECT_TRUE(c.reports.empty());
+}

@@ -173,6 +173,8 @@ SDL_Texture* FramePainter::baked(const std::string& path, const TextureCache::Te
     b.lastUsed = paints_;
     if (b.texture || !seenLastPaint) return b.texture;
 
+    // A plain box is the same in every row: a strip of it is enough, copied row by row.
+    if (!tex) h = std::min(h, kBoxStripRows);
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!t) return nullptr;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
@@ -250,11 +252,17 @@ void FramePainter::drawPicture(const DrawItem& item, const Rect& dst, const Plac
                 const Rect whole{std::round(shown.x), std::round(shown.y), float(w), float(h)};
                 const Color plain{1, 1, 1, 1};
                 const bool solid = opaque && c.a == 255;
-                if (filled) {
-                    const Patch p = linearFill(whole, {0, 0, float(w), float(h)}, item.fill, item.fillOrigin, item.fillAmount);
-                    if (p.dst.w > 0 && p.dst.h > 0) copy(b, &p.src, p.dst, plain, at, false, solid);
-                } else {
-                    copy(b, nullptr, whole, plain, at, false, solid);
+                Patch p{whole, {0, 0, float(w), float(h)}};
+                if (filled) p = linearFill(whole, p.src, item.fill, item.fillOrigin, item.fillAmount);
+                if (p.dst.w <= 0 || p.dst.h <= 0) return;
+                if (t) {
+                    copy(b, &p.src, p.dst, plain, at, false, solid);
+                    return;
+                }
+                for (float y = p.dst.y; y < p.dst.y + p.dst.h; y += kBoxStripRows) {
+                    const float rows = std::min<float>(kBoxStripRows, p.dst.y + p.dst.h - y);
+                    const Rect strip{0, 0, p.dst.w, rows};
+                    copy(b, &strip, {p.dst.x, y, p.dst.w, rows}, plain, at, false, solid);
                 }
                 return;
             }

@@ -61,6 +61,7 @@ private:
 
     // path, w, h, border in 1/16 pixels (-1: not sliced), colour as 0xRRGGBBAA
     using BakeKey = std::tuple<std::string, int, int, int, Uint32>;
+    static constexpr int kBoxStripRows = 32;
     struct Baked {
         SDL_Texture* texture = nullptr;  // null: seen once, not made yet
         long long lastUsed = 0;

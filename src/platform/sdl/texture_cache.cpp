@@ -80,6 +80,18 @@ TextureCache::Decoded TextureCache::decode(const std::string& file, float maxSca
     return d;
 }
 
+TextureCache::Size TextureCache::pngSize(const std::string& file) {
+    unsigned char header[24] = {};
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (!rw) return {};
+    const size_t got = SDL_RWread(rw, header, 1, sizeof header);
+    SDL_RWclose(rw);
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (got != sizeof header || !std::equal(signature, signature + 8, header)) return {};
+    auto be32 = [&](int at) { return int(header[at]) << 24 | int(header[at + 1]) << 16 | int(header[at + 2]) << 8 | int(header[at + 3]); };
+    return {be32(16), be32(20)};
+}
+
 bool TextureCache::setDecodeScale(float outputScale) {
     const float s = std::clamp(outputScale, 0.05f, 1.0f);
     {
@@ -198,8 +210,11 @@ void TextureCache::workerLoop() {
         const std::string file = job->file;
         const float scale = decodeScale_;
         lock.unlock();
-        Decoded result = file.empty() ? Decoded{} : decode(file, scale);
+        const Size size = file.empty() ? Size{} : pngSize(file);
+        const bool big = size.w >= kBigPicture || size.h >= kBigPicture;
+        Decoded result = file.empty() || big ? Decoded{} : decode(file, scale);
         lock.lock();
+        job->deferred = big;
         job->result = std::move(result);  // the list keeps this element in place while it is started
         job->done = true;
         finished_.notify_all();
@@ -213,6 +228,7 @@ bool TextureCache::takeBackgroundJob(const std::string& path, Job& out) {
     finished_.wait(lock, [&] { return !it->started || it->done; });
     out = std::move(*it);
     background_.erase(it);
+    if (out.deferred) out.done = false;  // not decoded: the caller decodes it
     return true;
 }
 
@@ -228,8 +244,8 @@ size_t TextureCache::uploadDecoded(double budgetSeconds) {
             job = std::move(*it);
             background_.erase(it);
         }
-        // Not wanted any more, or reduced more than the window now shows: decoded again on use.
-        if (job.dropped || (job.result.scale < 1 && job.result.forOutputScale * kRedecodeAbove < decodeScale_)) {
+        // Not wanted any more, big, or reduced more than the window now shows: decoded on use.
+        if (job.dropped || job.deferred || (job.result.scale < 1 && job.result.forOutputScale * kRedecodeAbove < decodeScale_)) {
             if (job.result.surface) SDL_FreeSurface(job.result.surface);
             continue;
         }

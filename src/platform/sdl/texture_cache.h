@@ -59,7 +59,10 @@ public:
     // Decodes every picture of `paths` not yet cached on up to `threads` workers (0: one per
     // core, at most 8), waits for them, and uploads them.
     void preload(const std::vector<std::string>& paths, unsigned threads = 0, const Sizes& sizes = {});
-    // Queues every picture of `paths` not yet cached or queued for background decoding.
+    // Queues every picture of `paths` not yet cached or queued for background decoding. Big
+    // pictures (kBigPicture or more on a side, by their PNG header) are left to be decoded
+    // when first drawn: held ahead of time, full-screen art that may never show (an
+    // advertisement's, a loading screen's) would cost megabytes each.
     void preloadInBackground(const std::vector<std::string>& paths);
     // Uploads decoded background pictures: at least one when any is ready, then more while
     // `budgetSeconds` of this call are left. Returns how many are still queued or decoding.
@@ -91,6 +94,8 @@ public:
     // Safe on any thread; big pictures are reduced to `size` when given and smaller, else to
     // `maxScale` (see setDecodeScale).
     static Decoded decode(const std::string& file, float maxScale = 1, Size size = {});
+    // Width and height from a PNG file's header; zeros when it is not a readable PNG.
+    static Size pngSize(const std::string& file);
 
 private:
     struct Job {
@@ -99,6 +104,7 @@ private:
         Size size;
         bool started = false, done = false;
         bool dropped = false;  // no scene wants it any more: freed when it finishes
+        bool deferred = false; // big: left to be decoded when drawn
     };
     Texture upload(const std::string& path, Decoded& d);
     void startWorkers();
