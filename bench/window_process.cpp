@@ -146,7 +146,8 @@ void BM_StillScreenCpu(benchmark::State& state, std::vector<std::string> args) {
 }
 BENCHMARK_CAPTURE(BM_StillScreenCpu, fixture_scene, std::vector<std::string>{"--content", DT_TEST_FIXTURES "/window", "--scene", "WindowSmoke"})
     ->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(BM_StillScreenCpu, chapter_picker, std::vector<std::string>{"--scene", "MainMenu"})
+// The chapter picker is not still: its star strips move all the time (for comparison).
+BENCHMARK_CAPTURE(BM_StillScreenCpu, chapter_picker_moving_strips, std::vector<std::string>{"--scene", "MainMenu"})
     ->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
