@@ -6,6 +6,8 @@
 
 #include "../play/game_fixture.h"
 #include "classic/game_manager.h"
+#include "classic/ui_level_select_manager.h"
+#include "classic/ui_main_manager.h"
 #include "platform/animation.h"
 
 namespace classic_test {
