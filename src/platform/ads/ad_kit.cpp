@@ -165,8 +165,9 @@ bool AdKit::closeShownAd() {
 bool AdKit::rewardShownVideo(const AdReward& reward) {
     if (!presented_ || shown_->format_ != AdFormat::RewardedVideo) return false;
     rewardGiven_ = true;
+    // Fires even when the player closes the video in the same frame: the reward was earned.
     events_.post([ad = shown_, reward] {
-        if (ad->state_ == Ad::State::Showing) ad->rewarded(reward);
+        if (ad->state_ != Ad::State::Destroyed) ad->rewarded(reward);
     });
     return true;
 }
@@ -174,7 +175,7 @@ bool AdKit::rewardShownVideo(const AdReward& reward) {
 bool AdKit::leaveThroughShownAd() {
     if (!presented_) return false;
     events_.post([ad = shown_] {
-        if (ad->state_ == Ad::State::Showing) ad->leftApplication();
+        if (ad->state_ != Ad::State::Destroyed) ad->leftApplication();
     });
     return true;
 }
@@ -212,8 +213,8 @@ bool AdKit::bannerOnScreen() const {
 
 void AdKit::frame() {
     networkFrame();
-    runShownAd();
     events_.drain();
+    runShownAd();
     if (!overlay_) return;
     std::erase_if(banners_, [](const std::weak_ptr<BannerAd>& w) { return w.expired(); });
     for (const auto& weak : banners_)

@@ -226,8 +226,8 @@ public:
     // Gives the kit its engine and the object its house ads are drawn under.
     void attach(Engine& engine, SceneObject& overlayParent);
     ObjectRef overlayRoot() const;
-    // Once per frame on the main thread: the network's own timers, the ad on screen, then
-    // the queued events in arrival order, then what the screen shows.
+    // Once per frame on the main thread: the network's own timers, the queued events in
+    // arrival order, then the ad on screen and the banners.
     void frame();
     AdEventQueue& events() { return events_; }
     // One line for the log: which network, with which settings.
