@@ -332,3 +332,32 @@ TEST(FramePainter, BakedCopiesLookLikeDirectDrawing) {
     }
     EXPECT_EQ(fading.painter.bakedCount(), 0u);
 }
+
+// The pieces of a sliced picture meet without a seam at any fractional place and size.
+TEST(FramePainter, SlicedPicturesHaveNoSeams) {
+    TempFolder tmp;
+    const std::string panel = tmp.file("panel.png");
+    writePng(panel, 30, 30, true, [](int x, int y) {
+        return (x < 10 || x >= 20) && (y < 10 || y >= 20) ? kRed : Rgba{40, 200, 90, 255};
+    });
+    dt::Sprite sliced{panel};
+    sliced.border[0] = sliced.border[1] = sliced.border[2] = sliced.border[3] = 10;
+    for (FramePainter::Bake bake : {FramePainter::Bake::Never, FramePainter::Bake::Always}) {
+        for (float offset : {0.0f, 0.37f, 0.81f}) {
+            SCOPED_TRACE(offset);
+            Paint p(640, 360, bake);
+            DrawItem it = rect({333.3f + offset * 3, 201.7f + offset, 777.7f + offset, 444.4f - offset}, {1, 1, 1, 1});
+            it.sprite = &sliced;
+            it.type = dt::ImageType::Sliced;
+            it.unitScale = 2.3f;
+            p.draw({it});
+            p.draw({it});
+            const dt::sdl::Letterbox box = p.box();
+            const Rect out = box.toOutput(it.screenRect);
+            int gaps = 0;
+            for (int y = int(out.y) + 2; y < int(out.y + out.h) - 2; ++y)
+                for (int x = int(out.x) + 2; x < int(out.x + out.w) - 2; ++x) gaps += p.canvas.at(x, y) == kBlue;
+            EXPECT_EQ(gaps, 0);
+        }
+    }
+}

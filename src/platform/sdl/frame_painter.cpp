@@ -12,6 +12,12 @@ namespace {
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 SDL_Color sdlColor(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
 SDL_FRect frect(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
+// A piece's edges on whole pixels, so neighbouring pieces of a sliced picture meet without
+// a gap or an overlap whatever the renderer does with fractions.
+Rect snapEdges(const Rect& r) {
+    const float x0 = std::round(r.x), y0 = std::round(r.y);
+    return {x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};
+}
 
 SDL_FPoint turn(SDL_FPoint p, SDL_FPoint pivot, float clockwiseDeg) {
     if (clockwiseDeg == 0) return p;
@@ -198,8 +204,8 @@ SDL_Texture* FramePainter::baked(const std::string& path, const TextureCache::Te
             for (const Patch& p : nineSlice(whole, {float(tex->width), float(tex->height)}, border, borderScale, tex->scale)) {
                 const SDL_Rect src{static_cast<int>(p.src.x), static_cast<int>(p.src.y), static_cast<int>(p.src.w),
                                    static_cast<int>(p.src.h)};
-                const SDL_FRect dst = frect(p.dst);
-                SDL_RenderCopyF(renderer_, tex->texture, &src, &dst);
+                const SDL_FRect dst = frect(snapEdges(p.dst));
+                if (dst.w > 0 && dst.h > 0) SDL_RenderCopyF(renderer_, tex->texture, &src, &dst);
             }
         } else {
             SDL_RenderCopy(renderer_, tex->texture, nullptr, nullptr);
@@ -241,15 +247,19 @@ void FramePainter::drawPicture(const DrawItem& item, const Rect& dst, const Plac
     Rect shown = dst;
     if (item.preserveAspect && t && !sliced) shown = fitAspect(dst, size);
 
+    // Sliced pictures are cut on whole pixels from a rectangle on whole pixels, drawn
+    // directly or baked alike.
+    if (sliced && at.angle == 0) shown = snapEdges(shown);
     if (bake_ && at.angle == 0 && !radialFill && !(flip && !filled && !sliced)) {
-        const int w = static_cast<int>(std::lround(shown.w)), h = static_cast<int>(std::lround(shown.h));
+        const Rect edges = snapEdges(shown);
+        const int w = static_cast<int>(edges.w), h = static_cast<int>(edges.h);
         const SDL_Color c = sdlColor(colour);
         const bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
         const bool worth = t ? (sliced || tinted || w != tex->width || h != tex->height)
                              : (c.a < 255 && w * h >= 64 * 64);
         if (worth)
             if (SDL_Texture* b = baked(item.sprite ? item.sprite->path : std::string(), tex, border, borderScale, w, h, c)) {
-                const Rect whole{std::round(shown.x), std::round(shown.y), float(w), float(h)};
+                const Rect whole = edges;
                 const Color plain{1, 1, 1, 1};
                 const bool solid = opaque && c.a == 255;
                 Patch p{whole, {0, 0, float(w), float(h)}};
@@ -269,7 +279,8 @@ void FramePainter::drawPicture(const DrawItem& item, const Rect& dst, const Plac
     }
 
     if (sliced) {
-        for (const Patch& p : nineSlice(dst, size, border, borderScale, tex->scale)) copy(t, &p.src, p.dst, colour, at, false, opaque);
+        for (const Patch& p : nineSlice(shown, size, border, borderScale, tex->scale))
+            copy(t, &p.src, at.angle == 0 ? snapEdges(p.dst) : p.dst, colour, at, false, opaque);
         return;
     }
     if (filled) {
