@@ -1,7 +1,7 @@
 // Delayed calls: a component's named operations called later on game time.
 #include <algorithm>
-#include <charconv>
 
+#include "clock_seconds.h"
 #include "engine_internals.h"
 #include "registry.h"
 
@@ -10,16 +10,6 @@ namespace dt {
 using EI = EngineInternals;
 
 namespace {
-
-double decimal(float s) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, s);
-    double d = s;
-    if (ec == std::errc()) std::from_chars(buf, end, d);
-    return d;
-}
-
-constexpr double kTimeSlack = 1e-6;
 
 bool hasOp(const Component& c, std::string_view op) {
     const TypeInfo* t = registry().typeOf(c);
@@ -42,9 +32,9 @@ void Component::invokeRepeating(std::string_view op, float delay, float period) 
     DelayedCall call;
     call.component = this;
     call.op = std::string(op);
-    call.due = e.clock().gameTime + std::max(0.0, decimal(delay));
+    call.due = e.clock().gameTime + std::max(0.0, decimalSeconds(delay));
     call.repeating = period >= 0;
-    call.period = call.repeating ? decimal(period) : 0;
+    call.period = call.repeating ? decimalSeconds(period) : 0;
     call.seq = im.nextCallSeq++;
     im.delayedCalls.push_back(std::move(call));
 }

@@ -2,8 +2,8 @@
 #include "routine.h"
 
 #include <algorithm>
-#include <charconv>
 
+#include "clock_seconds.h"
 #include "engine_internals.h"
 #include "registry.h"
 
@@ -12,19 +12,6 @@ namespace dt {
 using EI = EngineInternals;
 
 namespace {
-
-// Seconds as written ("0.2") rather than the float's binary value (0.200000003), so a wait
-// of 0.2 s ends on the frame where the clock, summed from 1/60 steps, reaches 0.2.
-double decimalSeconds(float s) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, s);
-    double d = s;
-    if (ec == std::errc()) std::from_chars(buf, end, d);
-    return d;
-}
-
-// Clocks are sums of frame steps; this absorbs their rounding.
-constexpr double kTimeSlack = 1e-6;
 
 bool waitIsOver(const Routine::promise_type& p, const Clock& clock, bool endOfFrame) {
     switch (p.wait.kind) {
