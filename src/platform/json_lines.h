@@ -42,4 +42,14 @@ private:
 // The shape of a value for messages: `text "abc"`, `number 3.5`, `true`, `a list of 2`, ...
 std::string describeJson(const nlohmann::json& value);
 
+// A name in double quotes for messages: `"hud/score"`.
+inline std::string inQuotes(std::string_view s) {
+    std::string q;
+    q.reserve(s.size() + 2);
+    q += '"';
+    q += s;
+    q += '"';
+    return q;
+}
+
 }  // namespace dt

@@ -16,15 +16,6 @@ using json = nlohmann::json;
 
 namespace {
 
-std::string inQuotes(std::string_view s) {
-    std::string q;
-    q.reserve(s.size() + 2);
-    q += '"';
-    q += s;
-    q += '"';
-    return q;
-}
-
 std::string joinNames(const std::vector<FieldInfo>& fields) {
     std::string out;
     for (const auto& f : fields) out += (out.empty() ? "" : ", ") + f.name;

@@ -14,15 +14,6 @@ using json = nlohmann::json;
 
 namespace {
 
-std::string inQuotes(std::string_view s) {
-    std::string q;
-    q.reserve(s.size() + 2);
-    q += '"';
-    q += s;
-    q += '"';
-    return q;
-}
-
 // Properties an override can set, longest first so "rect.pos" wins over a shorter match.
 constexpr std::string_view kOverridable[] = {"rect.anchorMin", "rect.anchorMax", "rect.pivot", "rect.pos",
                                              "rect.size",      "position",       "rotation",   "scale",
