@@ -5,21 +5,26 @@
 #include "shapes.h"
 
 namespace levelgen {
-namespace {
-constexpr double kPi = 3.14159265358979323846;
-}
 
-void skyGradient(cairo_t* cr, const Backdrop& b) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, b.horizon);
-    const Rgb& t = b.mood.skyTop;
-    const Rgb& l = b.mood.skyLow;
-    cairo_pattern_add_color_stop_rgb(g, 0, t.r, t.g, t.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, l.r, l.g, l.b);
+namespace {
+
+// Fills the picture from `from` down to its foot, shading from `top` at `from` to `low` at `to`.
+void verticalGradient(cairo_t* cr, const Backdrop& b, double from, double to, Rgb top, Rgb low) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, from, 0, to);
+    cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, low.r, low.g, low.b);
     cairo_set_source(cr, g);
-    // The whole picture, so a ridge dipping below the horizon never shows bare canvas.
-    cairo_rectangle(cr, 0, 0, b.width, b.height);
+    cairo_rectangle(cr, 0, from, b.width, b.height - from);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
+}
+
+}  // namespace
+
+// The sky's shading ends at the horizon but fills the whole picture, so a ridge dipping
+// below the horizon never shows bare canvas.
+void skyGradient(cairo_t* cr, const Backdrop& b) {
+    verticalGradient(cr, b, 0, b.horizon, b.mood.skyTop, b.mood.skyLow);
 }
 
 void starField(cairo_t* cr, const Backdrop& b, Rng& rng, int count) {
@@ -62,15 +67,7 @@ void hillBand(cairo_t* cr, const Backdrop& b, Rng& rng, double baseY, double amp
 }
 
 void groundGradient(cairo_t* cr, const Backdrop& b, double fromY) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, fromY, 0, b.height);
-    const Rgb& t = b.mood.groundTop;
-    const Rgb& l = b.mood.groundLow;
-    cairo_pattern_add_color_stop_rgb(g, 0, t.r, t.g, t.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, l.r, l.g, l.b);
-    cairo_set_source(cr, g);
-    cairo_rectangle(cr, 0, fromY, b.width, b.height - fromY);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    verticalGradient(cr, b, fromY, b.height, b.mood.groundTop, b.mood.groundLow);
 }
 
 void groundSpeckles(cairo_t* cr, const Backdrop& b, Rng& rng, Rgb colour, int count) {
@@ -96,25 +93,11 @@ void farCloud(cairo_t* cr, double cx, double cy, double w, double alpha) {
     fillFlat(cr, {1, 1, 1}, alpha);
 }
 
-void roomWall(cairo_t* cr, const Backdrop& b, Rgb top, Rgb low) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, b.horizon);
-    cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, low.r, low.g, low.b);
-    cairo_set_source(cr, g);
-    // The whole picture, so a ridge dipping below the horizon never shows bare canvas.
-    cairo_rectangle(cr, 0, 0, b.width, b.height);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-}
+// Like the sky, the wall's shading ends at the horizon but fills the whole picture.
+void roomWall(cairo_t* cr, const Backdrop& b, Rgb top, Rgb low) { verticalGradient(cr, b, 0, b.horizon, top, low); }
 
 void plankFloor(cairo_t* cr, const Backdrop& b, Rgb top, Rgb low, int boards) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, b.horizon, 0, b.height);
-    cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, low.r, low.g, low.b);
-    cairo_set_source(cr, g);
-    cairo_rectangle(cr, 0, b.horizon, b.width, b.height - b.horizon);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    verticalGradient(cr, b, b.horizon, b.height, top, low);
     // Boards converge towards a vanishing point above the middle of the picture.
     double vx = b.width / 2.0, vy = b.horizon - (b.height - b.horizon) * 1.6;
     for (int i = -boards; i <= 2 * boards; ++i) {

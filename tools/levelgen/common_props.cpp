@@ -6,7 +6,6 @@
 
 namespace levelgen {
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 const Rgb kWhite = {1, 1, 1};
 const Rgb kFlame = {1.0, 0.78, 0.25};
 }  // namespace

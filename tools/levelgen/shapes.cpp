@@ -7,7 +7,6 @@
 
 namespace levelgen {
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 const Rgb kInk = {0.13, 0.09, 0.17};
 }  // namespace
 
@@ -164,18 +163,13 @@ void groundShadow(cairo_t* cr, double cx, double cy, double rx, double ry, doubl
     cairo_restore(cr);
 }
 
+// A white glow of radius 1, squashed into the ellipse.
 void glint(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
     if (rx <= 0 || ry <= 0) return;
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, rx, ry);
-    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, alpha);
-    cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
-    cairo_set_source(cr, g);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    glow(cr, 0, 0, 1, {1, 1, 1}, alpha);
     cairo_restore(cr);
 }
 

@@ -5,11 +5,14 @@
 #include <cairo.h>
 
 #include <initializer_list>
+#include <numbers>
 #include <string>
 
 #include "color.h"
 
 namespace levelgen {
+
+constexpr double kPi = std::numbers::pi;
 
 struct Pt {
     double x, y;

@@ -9,7 +9,6 @@
 
 namespace levelgen {
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 const Rgb kGold = {0.95, 0.76, 0.25};
 
 void backdrop(cairo_t* cr, const Backdrop& b) {

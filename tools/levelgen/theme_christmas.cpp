@@ -9,7 +9,6 @@
 
 namespace levelgen {
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 const Rgb kSnow = {0.97, 0.98, 1.0};
 
 void backdrop(cairo_t* cr, const Backdrop& b) {

@@ -9,7 +9,6 @@
 
 namespace levelgen {
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 
 void bunting(cairo_t* cr, double x0, double x1, double y, double sag, Rng& rng) {
     cairo_move_to(cr, x0, y);

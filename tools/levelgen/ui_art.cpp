@@ -13,7 +13,6 @@
 
 namespace levelgen {
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 const Rgb kInkDark = {0.16, 0.12, 0.24};
 const Rgb kGreen = hex("#4cc35a"), kBlue = hex("#3a8ee8"), kOrange = hex("#ffa62b"), kRed = hex("#ef4b4b"),
           kPurple = hex("#9a5ae0"), kTeal = hex("#2cb8b0"), kPink = hex("#f0609e"), kSlate = hex("#6a7a9a"),

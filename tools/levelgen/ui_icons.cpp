@@ -9,7 +9,6 @@
 
 namespace levelgen {
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 const Rgb kGlyph = {1, 1, 1};
 const Rgb kGlyphEdge = {0.16, 0.12, 0.24};
 
