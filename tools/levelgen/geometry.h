@@ -30,6 +30,9 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+// Grows r to at least minW x minH around its centre, then shifts it inside bounds.
+Rect fitInside(Rect r, int minW, int minH, const Rect& bounds);
+
 // Where the left picture sits in the world: x -9.5..-0.1, y 5.3 (top) .. -4.13 (bottom).
 struct WorldMapping {
     static constexpr double kLeft = -9.5, kTop = 5.3, kWidth = 9.4, kHeight = 9.43;

@@ -32,19 +32,7 @@ struct Components {
 
 // Pads a core box to the tap size and keeps it inside the picture.
 Rect padToTap(const Rect& core, const WorldMapping& map, const Rect& picture) {
-    Rect r = core.grown(8);
-    int minW = map.minTapWidth() + 2, minH = map.minTapHeight() + 2;
-    if (r.w < minW) {
-        r.x -= (minW - r.w) / 2;
-        r.w = minW;
-    }
-    if (r.h < minH) {
-        r.y -= (minH - r.h) / 2;
-        r.h = minH;
-    }
-    r.x = std::clamp(r.x, 0, std::max(0, picture.w - r.w));
-    r.y = std::clamp(r.y, 0, std::max(0, picture.h - r.h));
-    return r.clipped(picture);
+    return fitInside(core.grown(8), map.minTapWidth() + 2, map.minTapHeight() + 2, picture);
 }
 
 std::string place(const Rect& r) {
