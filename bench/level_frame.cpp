@@ -23,6 +23,16 @@ void press(dt::Engine& e, dt::Vec2 screen) {
     in.primaryDown = in.primaryHeld = true;
 }
 
+// Lets go of any press and starts the level afresh, outside the timing.
+void restartUntimed(benchmark::State& state, LevelEngine& le) {
+    state.PauseTiming();
+    dt::Engine& e = *le.engine;
+    e.injectInput().primaryDown = e.injectInput().primaryHeld = false;
+    e.loadSceneNow(kLevel);
+    le.frame();
+    state.ResumeTiming();
+}
+
 // The common case: no press this frame.
 void BM_TapHandlingNoPress(benchmark::State& state) {
     LevelEngine le;
@@ -69,11 +79,7 @@ void BM_TapHandlingFind(benchmark::State& state) {
             press(e, p);
             le.frame();
         }
-        state.PauseTiming();
-        e.injectInput().primaryDown = e.injectInput().primaryHeld = false;
-        e.loadSceneNow(kLevel);
-        le.frame();
-        state.ResumeTiming();
+        restartUntimed(state, le);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(points.size()));
 }
@@ -89,13 +95,7 @@ void BM_TapHandlingMiss(benchmark::State& state) {
     for (auto _ : state) {
         press(e, between);
         le.frame();
-        if (++n % 10 == 0) {  // ten misses end the time; start afresh
-            state.PauseTiming();
-            e.injectInput().primaryDown = e.injectInput().primaryHeld = false;
-            e.loadSceneNow(kLevel);
-            le.frame();
-            state.ResumeTiming();
-        }
+        if (++n % 10 == 0) restartUntimed(state, le);  // ten misses end the time
     }
 }
 BENCHMARK(BM_TapHandlingMiss);
@@ -104,16 +104,10 @@ BENCHMARK(BM_TapHandlingMiss);
 void BM_LevelFrame(benchmark::State& state) {
     LevelEngine le;
     le.start(kLevel);
-    dt::Engine& e = *le.engine;
     long long n = 0;
     for (auto _ : state) {
         le.frame();
-        if (++n % 6000 == 0) {  // well before the 180 s run out
-            state.PauseTiming();
-            e.loadSceneNow(kLevel);
-            le.frame();
-            state.ResumeTiming();
-        }
+        if (++n % 6000 == 0) restartUntimed(state, le);  // well before the 180 s run out
     }
 }
 BENCHMARK(BM_LevelFrame);
