@@ -3,6 +3,11 @@
 #include "menus/chapter_title.h"
 #include "menus/game_level_select.h"
 #include "menus/game_main_menu.h"
+#include "menus/main_menu.h"
+#include "menus/moving_strip.h"
+#include "menus/moving_strip_loop.h"
+#include "menus/snap_carousel_controller.h"
+#include "menus/snap_carousel_focus_relay.h"
 #include "menus/scene_chapter.h"
 #include "platform/registry.h"
 
@@ -13,6 +18,11 @@ void registerMenuComponents() {
     dt::registry().add<GameLevelSelect>("GameLevelSelect");
     dt::registry().add<ChapterTitle>("ChapterTitle");
     dt::registry().add<SceneChapter>("SceneChapter");
+    dt::registry().add<MainMenu>("MainMenu");
+    dt::registry().add<SnapCarouselController>("SnapCarouselController");
+    dt::registry().add<SnapCarouselFocusRelay>("SnapCarouselFocusRelay");
+    dt::registry().add<MovingStrip>("MovingStrip");
+    dt::registry().add<MovingStripLoop>("MovingStripLoop");
 }
 
 }  // namespace game
