@@ -11,6 +11,22 @@
 namespace levelgen {
 namespace {
 
+// Marks in `to` every cell within kImportGrow of a marked cell of `from`, along one axis:
+// `lines` lines of `length` cells, line l's cell i at l * lineStride + i * step.
+void growAlong(const std::vector<unsigned char>& from, std::vector<unsigned char>& to, int lines, int length,
+               std::size_t lineStride, std::size_t step) {
+    for (int l = 0; l < lines; ++l) {
+        const std::size_t base = static_cast<std::size_t>(l) * lineStride;
+        int last = -1000000;
+        for (int i = 0; i < length + kImportGrow; ++i) {
+            if (i < length && from[base + static_cast<std::size_t>(i) * step]) last = i;
+            int target = i - kImportGrow;
+            if (target >= 0 && target < length && i - last <= 2 * kImportGrow)
+                to[base + static_cast<std::size_t>(target) * step] = 1;
+        }
+    }
+}
+
 // Union-find over pixel indices of the grown mask.
 struct Components {
     std::vector<int> parent;
@@ -52,22 +68,8 @@ std::vector<Rect> findDifferenceRegions(const Surface& left, const Surface& righ
         for (int x = 0; x < w; ++x)
             changed[static_cast<std::size_t>(y) * w + x] = comparePixels(left.pixel(x, y), right.pixel(x, y)).changed;
     std::vector<unsigned char> rows(changed.size(), 0), grown(changed.size(), 0);
-    for (int y = 0; y < h; ++y) {
-        int last = -1000000;
-        for (int x = 0; x < w + kImportGrow; ++x) {
-            if (x < w && changed[static_cast<std::size_t>(y) * w + x]) last = x;
-            int target = x - kImportGrow;
-            if (target >= 0 && target < w && x - last <= 2 * kImportGrow) rows[static_cast<std::size_t>(y) * w + target] = 1;
-        }
-    }
-    for (int x = 0; x < w; ++x) {
-        int last = -1000000;
-        for (int y = 0; y < h + kImportGrow; ++y) {
-            if (y < h && rows[static_cast<std::size_t>(y) * w + x]) last = y;
-            int target = y - kImportGrow;
-            if (target >= 0 && target < h && y - last <= 2 * kImportGrow) grown[static_cast<std::size_t>(target) * w + x] = 1;
-        }
-    }
+    growAlong(changed, rows, h, w, static_cast<std::size_t>(w), 1);
+    growAlong(rows, grown, w, h, 1, static_cast<std::size_t>(w));
     // Join what touches (eight neighbours), then box each group's changed pixels.
     Components groups(grown.size());
     for (int y = 0; y < h; ++y)
