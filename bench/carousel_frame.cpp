@@ -1,7 +1,7 @@
 // The chapter picker's snap carousel frame by frame: its update alone at rest and while the
 // content moves across cards (focus scaling and shading of three cards), and whole headless
 // frames of the picker at rest and under a drag. Goal: the update under a
-// microsecond, a picker frame under 20 microseconds (about 0.7 and 3 measured).
+// microsecond, a picker frame under 20 microseconds.
 #include <benchmark/benchmark.h>
 
 #include "level_bench_setup.h"
