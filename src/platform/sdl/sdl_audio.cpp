@@ -13,7 +13,7 @@ int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f,
 constexpr int kChannels = 32;
 }  // namespace
 
-SdlAudio::~SdlAudio() {
+void SdlAudio::close() {
     if (open_) {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
@@ -22,11 +22,15 @@ SdlAudio::~SdlAudio() {
         if (c) Mix_FreeChunk(c);
     for (auto& [p, m] : streams_)
         if (m) Mix_FreeMusic(m);
+    chunks_.clear();
+    streams_.clear();
     if (open_) {
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    open_ = false;
+    musicVoice_ = 0;
 }
 
 bool SdlAudio::open() {

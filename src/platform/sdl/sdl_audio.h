@@ -22,13 +22,15 @@ public:
     using Reporter = std::function<void(const std::string&)>;
 
     SdlAudio(Resolver resolve, Reporter report) : resolve_(std::move(resolve)), report_(std::move(report)) {}
-    ~SdlAudio();
+    ~SdlAudio() { close(); }
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
     // Opens the default device; false (after one report) when there is none.
     bool open();
     bool isOpen() const { return open_; }
+    // Stops every voice, frees the clips and closes the device (again: nothing).
+    void close();
 
     int play(const AudioClip& clip, bool loop, float volume);
     void stop(int voice);

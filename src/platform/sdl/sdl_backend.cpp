@@ -120,9 +120,13 @@ SdlBackend::~SdlBackend() {
     textures_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+    audio_.close();
+    device_.close();
     TTF_Quit();
     IMG_Quit();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // All of SDL, so its helpers (the session bus it inhibits the screen saver through)
+    // close too.
+    SDL_Quit();
 }
 
 double SdlBackend::now() const {

@@ -22,8 +22,11 @@ SdlDevice::SdlDevice(Reporter report, LinkOpener opener) : report_(std::move(rep
         };
 }
 
-SdlDevice::~SdlDevice() {
+SdlDevice::~SdlDevice() { close(); }
+
+void SdlDevice::close() {
     if (haptic_) SDL_HapticClose(haptic_);
+    haptic_ = nullptr;
 }
 
 void SdlDevice::vibrate(double now) {

@@ -29,6 +29,8 @@ public:
     // Negative: the screen never sleeps while the game runs; otherwise the system decides.
     void setSleepTimeout(int seconds);
     void share(const std::string& text, double now);
+    // Lets go of the haptic device (before SDL shuts down).
+    void close();
 
     ViewEffects& effects() { return effects_; }
     const ViewEffects& effects() const { return effects_; }
