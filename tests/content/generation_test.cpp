@@ -2,6 +2,8 @@
 // still passes the validator.
 #include <gtest/gtest.h>
 
+#include "test_dir.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,7 +23,7 @@ std::string bytes(const fs::path& file) {
 }
 
 TEST(Generation, SameSeedGivesByteIdenticalFiles) {
-    const fs::path root = fs::path(::testing::TempDir()) / "levelgen_determinism";
+    const fs::path root = scratchDirForThisTest("levelgen_determinism");
     fs::remove_all(root);
     generateLevel((root / "a").string(), "circusConquest", 7, 1);
     generateLevel((root / "b").string(), "circusConquest", 7, 1);

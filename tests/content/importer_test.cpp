@@ -2,6 +2,8 @@
 // message each, what it cannot turn into a playable level.
 #include <gtest/gtest.h>
 
+#include "test_dir.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -20,7 +22,7 @@ namespace fs = std::filesystem;
 class Importer : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::path(::testing::TempDir()) / ("import_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir_ = scratchDirForThisTest("import");
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "out");
     }

@@ -2,6 +2,8 @@
 // the check that keeps it in step with level.json.
 #include <gtest/gtest.h>
 
+#include "test_dir.h"
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -16,7 +18,7 @@ namespace fs = std::filesystem;
 class LevelFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::path(::testing::TempDir()) / "level_files";
+        dir_ = scratchDirForThisTest("level_files");
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         // A whole-picture region, a corner one and one at the tap minimum.
