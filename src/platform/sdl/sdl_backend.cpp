@@ -290,7 +290,7 @@ void SdlBackend::present(Engine& engine) {
     lastHash_ = hash;
     if (redrawFrames_ > 0) --redrawFrames_;
     if (framesDrawn_++ == 0)
-        logLine("window: first frame drawn " + std::to_string(int(t * 1000)) + " ms after the window was made");
+        logLine("window: first frame drawn " + std::to_string(int(now() * 1000)) + " ms after the window was made");
     if (!shown_) {
         SDL_ShowWindow(window_);
         shown_ = true;
