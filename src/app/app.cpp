@@ -32,7 +32,7 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
 }
 
 int runWindow(const Options& options, std::ostream& err) {
-    dt::WindowOptions window;
+    dt::WindowOptions window = options.window;
     std::string error;
     auto backend = dt::makeSdlBackend(window, &error);
     if (!backend) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/sdl/window_flags.h"
+
 #include "platform/ads/simulated_ad_settings.h"
 
 namespace app {
@@ -46,7 +48,9 @@ const char* usageText() {
     return "usage: doubletake [--data-dir DIR] [--scene NAME] [--content DIR]... [--ads SETTINGS]\n"
            "       doubletake --headless [--data-dir DIR] [--scene NAME] [--content DIR]... --script FILE|-\n"
            "       doubletake --dump-prefs [--data-dir DIR]\n"
-           "       doubletake --check-content [--content DIR]...\n";
+           "       doubletake --check-content [--content DIR]...\n"
+           "  the window also takes: [--screenshot FILE] [--exit-after SECONDS] [--screenshot-at SECONDS FILE]...\n"
+           "                         [--fullscreen] [--window-size WIDTHxHEIGHT] [--software-renderer]\n";
 }
 
 Options parseCommandLine(const std::vector<std::string>& args) {
@@ -65,6 +69,16 @@ Options parseCommandLine(const std::vector<std::string>& args) {
             modeFlag = mode->flag;
             opt.mode = mode->mode;
             continue;
+        }
+
+        try {
+            if (const int used = dt::readWindowFlag(args, i, opt.window)) {
+                given.push_back("window:" + std::string(arg.substr(0, arg.find('='))));
+                i += used - 1;
+                continue;
+            }
+        } catch (const std::invalid_argument& e) {
+            throw UsageError(e.what());
         }
 
         std::string_view name = arg.substr(0, arg.find('='));
@@ -98,6 +112,11 @@ Options parseCommandLine(const std::vector<std::string>& args) {
 
     if (opt.mode == Mode::Help) return opt;
     for (const std::string& key : given) {
+        if (key.starts_with("window:")) {
+            if (opt.mode != Mode::Window)
+                throw UsageError(key.substr(7) + " cannot be used with " + std::string(modeFlagOf(opt.mode)));
+            continue;
+        }
         const auto& o = *std::find_if(std::begin(kValueOptions), std::end(kValueOptions),
                                       [&](const ValueOption& v) { return key == v.name; });
         if (std::find(o.modes.begin(), o.modes.end(), opt.mode) == o.modes.end())

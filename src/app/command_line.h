@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/sdl_app.h"
+
 namespace app {
 
 enum class Mode { Window, Headless, DumpPrefs, CheckContent, Help };
@@ -20,6 +22,7 @@ struct Options {
     std::string script;                    // headless only; "-" reads standard input
     std::vector<std::string> contentRoots; // empty: the built-in roots
     std::string ads;                       // window only: the simulated ad network's settings
+    dt::WindowOptions window;              // window only: --screenshot, --exit-after, ... (window_flags.h)
 };
 
 // A command line that cannot be run: the message names the option at fault.
