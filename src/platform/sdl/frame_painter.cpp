@@ -297,13 +297,23 @@ void FramePainter::drawPicture(const DrawItem& item, const Rect& dst, const Plac
     copy(t, nullptr, shown, colour, at, flip, opaque);
 }
 
-void FramePainter::drawText(const DrawItem& item, const Rect& dst, const Placement& at, float outputScale) {
-    if (!item.text || item.text->text.empty()) return;
+const TextCache::Label* FramePainter::labelFor(const DrawItem& item, const Rect& dst, float outputScale) {
+    if (!item.text || item.text->text.empty()) return nullptr;
     const Text& tx = *item.text;
     const int px = static_cast<int>(std::lround(tx.fontSize * item.textScale * outputScale));
     const int wrap = std::max(1, static_cast<int>(std::lround(dst.w)));
-    const TextCache::Label* label = texts_.get(tx.text, px, tx.bold, tx.outline, wrap, tx.align);
+    return texts_.get(tx.text, px, tx.bold, tx.outline, wrap, tx.align);
+}
+
+void FramePainter::renderTexts(const std::vector<DrawItem>& items, const Letterbox& box) {
+    for (const DrawItem& item : items)
+        if (item.kind == DrawItem::Text && item.color.a > 0) labelFor(item, box.toOutput(item.screenRect), box.scale);
+}
+
+void FramePainter::drawText(const DrawItem& item, const Rect& dst, const Placement& at, float outputScale) {
+    const TextCache::Label* label = labelFor(item, dst, outputScale);
     if (!label) return;
+    const Text& tx = *item.text;
     float x = dst.x;
     if (tx.align == TextAlign::Center) x = dst.x + (dst.w - label->width) * 0.5f;
     else if (tx.align == TextAlign::Right) x = dst.x + dst.w - label->width;

@@ -34,6 +34,9 @@ public:
     void paint(const std::vector<DrawItem>& items, const Letterbox& box, Color background,
                const FrameExtras& extras = {});
     // Copies made so far and still kept.
+    // Renders the labels of the visible texts ahead of the first paint (a new scene's first
+    // frame), so that work can overlap the pictures' decoding.
+    void renderTexts(const std::vector<DrawItem>& items, const Letterbox& box);
     size_t bakedCount() const {
         size_t n = 0;
         for (const auto& [key, b] : baked_) n += b.texture != nullptr;
@@ -49,6 +52,7 @@ private:
     bool coversScreen(const DrawItem& item, const Letterbox& box, Vec2 shake);
     void drawPicture(const DrawItem& item, const Rect& dst, const Placement& at);
     void drawText(const DrawItem& item, const Rect& dst, const Placement& at, float outputScale);
+    const TextCache::Label* labelFor(const DrawItem& item, const Rect& dst, float outputScale);
     void drawNotice(const std::string& text, float alpha, const Letterbox& box);
     // A textured (or, with no texture, plain) piece, turned about the placement's pivot.
     void copy(SDL_Texture* tex, const Rect* src, const Rect& dst, Color c, const Placement& at, bool flipX,

@@ -242,6 +242,14 @@ bool SdlBackend::pollInput(InputState& input, Engine& engine) {
     return open;
 }
 
+void SdlBackend::ensurePainter(const Engine& engine) {
+    if (!texts_) {
+        const FontFiles fonts = gameFonts(engine);
+        texts_ = std::make_unique<TextCache>(renderer_, fonts.regular, fonts.bold, &report);
+    }
+    if (!painter_) painter_ = std::make_unique<FramePainter>(renderer_, *textures_, *texts_);
+}
+
 void SdlBackend::preload(const Engine& engine) {
     // What the first frame shows is decoded now, in parallel; the rest of the scene's
     // pictures (closed panels, inactive objects) in the background while it runs.
@@ -250,17 +258,16 @@ void SdlBackend::preload(const Engine& engine) {
     textures_->retainOnly({pictures.begin(), pictures.end()});
     TextureCache::Sizes sizes;
     const std::vector<std::string> drawn = drawnPictures(engine, &sizes, box_.scale);
-    textures_->preload(drawn, 0, sizes);
+    // While workers decode, this thread renders the labels the first frame shows.
+    ensurePainter(engine);
+    const std::vector<DrawItem> items = buildDrawList(engine);
+    textures_->preload(drawn, 0, sizes, [&] { painter_->renderTexts(items, box_); });
     textures_->preloadInBackground(pictures);
     redraw();
 }
 
 void SdlBackend::present(Engine& engine) {
-    if (!texts_) {
-        const FontFiles fonts = gameFonts(engine);
-        texts_ = std::make_unique<TextCache>(renderer_, fonts.regular, fonts.bold, &report);
-    }
-    if (!painter_) painter_ = std::make_unique<FramePainter>(renderer_, *textures_, *texts_);
+    ensurePainter(engine);
     textures_->uploadDecoded();
     updateLetterbox();
     // A bigger window than the pictures were reduced for: decode them again, in parallel.

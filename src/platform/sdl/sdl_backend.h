@@ -64,6 +64,7 @@ public:
 private:
     SdlBackend();
     void updateLetterbox();
+    void ensurePainter(const Engine& engine);
     void updateFramePeriod();
     void onWindowEvent(const SDL_WindowEvent& w, Engine& engine);
     bool writeScreenshot(const std::string& path);

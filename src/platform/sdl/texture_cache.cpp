@@ -143,7 +143,8 @@ const TextureCache::Texture& TextureCache::get(const std::string& path) {
     return textures_[path] = upload(path, job.result);
 }
 
-void TextureCache::preload(const std::vector<std::string>& paths, unsigned threads, const Sizes& sizes) {
+void TextureCache::preload(const std::vector<std::string>& paths, unsigned threads, const Sizes& sizes,
+                           const std::function<void()>& meanwhile) {
     std::vector<Job> jobs;
     std::set<std::string> seen;
     for (const std::string& p : paths) {
@@ -153,7 +154,10 @@ void TextureCache::preload(const std::vector<std::string>& paths, unsigned threa
         if (auto s = sizes.find(p); s != sizes.end()) j.size = s->second;
         jobs.push_back(std::move(j));
     }
-    if (jobs.empty()) return;
+    if (jobs.empty()) {
+        if (meanwhile) meanwhile();
+        return;
+    }
 
     if (threads == 0) threads = defaultThreads();
     threads = std::min<unsigned>(threads, static_cast<unsigned>(jobs.size()));
@@ -166,8 +170,9 @@ void TextureCache::preload(const std::vector<std::string>& paths, unsigned threa
     };
     {
         std::vector<std::jthread> pool;
-        for (unsigned i = 1; i < threads; ++i) pool.emplace_back(work);
-        work();  // this thread decodes too
+        for (unsigned i = meanwhile ? 0 : 1; i < threads; ++i) pool.emplace_back(work);
+        if (meanwhile) meanwhile();
+        work();  // this thread decodes too (what is left)
     }
     for (Job& j : jobs) textures_[j.path] = upload(j.path, j.result);
 }

@@ -57,8 +57,10 @@ public:
     // (reported once) until it is dropped by retainOnly.
     const Texture& get(const std::string& path);
     // Decodes every picture of `paths` not yet cached on up to `threads` workers (0: one per
-    // core, at most 8), waits for them, and uploads them.
-    void preload(const std::vector<std::string>& paths, unsigned threads = 0, const Sizes& sizes = {});
+    // core, at most 8), waits for them, and uploads them. The calling thread decodes too, or
+    // first runs `meanwhile` (other work of the same frame) when one is given.
+    void preload(const std::vector<std::string>& paths, unsigned threads = 0, const Sizes& sizes = {},
+                 const std::function<void()>& meanwhile = {});
     // Queues every picture of `paths` not yet cached or queued for background decoding. Big
     // pictures (kBigPicture or more on a side, by their PNG header) are left to be decoded
     // when first drawn: held ahead of time, full-screen art that may never show (an
