@@ -143,6 +143,13 @@ TEST_F(WindowSmoke, ClickAndEscapeShowOnTheNextScreenshot) {
     EXPECT_TRUE(s.near(480, 40, kBar));
 }
 
+TEST_F(WindowSmoke, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    const std::string shot = tmp_.file("no/such/folder/shot.png");
+    auto game = startGame(shot, 0.5);
+    EXPECT_EQ(game->wait(60s), 1) << log();
+    EXPECT_NE(log().find("cannot write screenshot " + shot), std::string::npos) << log();
+}
+
 TEST(WindowWithoutDisplay, SaysHowToRunHeadlessAndFails) {
     TempFolder tmp;
     ChildProcess game({DT_DOUBLETAKE_BIN, "--content", kFixture, "--scene", "WindowSmoke", "--data-dir",
