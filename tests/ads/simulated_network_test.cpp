@@ -171,8 +171,8 @@ TEST_F(KitTest, SimulatedLoadsAnswerFromTheNetworksThreadOnTheMainThread) {
     }
 }
 
-// A house interstitial gets its close button after 2 s of real time; a house video counts
-// down 5 s, reports 10 coins and can be closed all along.
+// A house interstitial gets its close button (and the back key) after 2 s of real time; a
+// house video counts down 5 s, reports 10 coins and can be closed all along.
 TEST_F(KitTest, HouseAdsRunByThemselvesAndCloseThroughTheirButton) {
     auto simulated = install(std::make_shared<dt::SimulatedAdNetwork>());
     simulated->applySettingsFile({1, 0, 0, false});
@@ -188,14 +188,21 @@ TEST_F(KitTest, HouseAdsRunByThemselvesAndCloseThroughTheirButton) {
     }
     take();
 
+    auto backKey = [&] {
+        engine->injectInput().backPressed = true;
+        frames(1);
+    };
     ad->show();
     frames(1);
     seconds(1.9);
     EXPECT_FALSE(shown("FullScreen/CloseButton"));
+    backKey();
+    EXPECT_TRUE(shown("FullScreen")) << "not closable yet";
     seconds(0.2);
     EXPECT_TRUE(shown("FullScreen/CloseButton"));
     press("AdKit/HouseAds/FullScreen/Art");
-    press("AdKit/HouseAds/FullScreen/CloseButton");
+    backKey();
+    EXPECT_FALSE(shown("FullScreen"));
     frames(1);
     EXPECT_EQ(take(), (Trail{"paused", "ad opening", "ad left", "resumed", "ad closed"}));
 

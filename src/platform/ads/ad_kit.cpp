@@ -191,18 +191,20 @@ void AdKit::destroy(Ad& ad) {
 
 // A self-timed interstitial gets its close button after 2 s; a self-timed video counts down
 // 5 s, reports its reward and can be closed all along (closing early forfeits the reward).
+// The back key closes a self-timed ad whenever its close button shows, as on a phone.
 void AdKit::runShownAd() {
-    if (!presented_) return;
-    if (!selfTimed()) return;
+    if (!presented_ || !selfTimed()) return;
     const double t = engine_->clock().realTime - presentedAt_;
+    bool closable = true;
     if (shown_->format_ == AdFormat::Interstitial) {
-        overlay_->setCloseButton(t >= kCloseButtonAfter);
-        return;
+        closable = t >= kCloseButtonAfter;
+    } else {
+        if (!rewardGiven_ && t >= kVideoSeconds) rewardShownVideo(houseReward());
+        overlay_->setCountdown(rewardGiven_ ? "Reward earned"
+                                            : "Reward in " + std::to_string(static_cast<int>(std::ceil(kVideoSeconds - t))));
     }
-    if (!rewardGiven_ && t >= kVideoSeconds) rewardShownVideo(houseReward());
-    overlay_->setCloseButton(true);
-    overlay_->setCountdown(rewardGiven_ ? "Reward earned"
-                                        : "Reward in " + std::to_string(static_cast<int>(std::ceil(kVideoSeconds - t))));
+    overlay_->setCloseButton(closable);
+    if (closable && engine_->input().backPressed) closeShownAd();
 }
 
 bool AdKit::bannerOnScreen() const {

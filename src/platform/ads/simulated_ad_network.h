@@ -3,7 +3,8 @@
 // ui/ad_video.png, ui/ad_banner.png) fill, fail and take their time as its settings say
 // (simulated_ad_settings.h), answering from a thread of its own (ad_answer_thread.h). Its
 // ads run by themselves: an interstitial's close button appears after 2 s; a rewarded video
-// counts down 5 s, then reports its reward (10 "coins"); the player closes either.
+// counts down 5 s, then reports its reward (10 "coins"); the player closes either with its
+// close button or the back key.
 #include <random>
 #include <string>
 
