@@ -15,21 +15,6 @@ using level_bench::LevelEngine;
 
 constexpr const char* kLevel = "1";
 
-void press(dt::Engine& e, dt::Vec2 screen) {
-    dt::InputState& in = e.injectInput();
-    in.primaryPosition = screen;
-    in.primaryDown = in.primaryHeld = true;
-}
-
-void restartUntimed(benchmark::State& state, LevelEngine& le) {
-    state.PauseTiming();
-    dt::Engine& e = *le.engine;
-    e.injectInput().primaryDown = e.injectInput().primaryHeld = false;
-    e.loadSceneNow(kLevel);
-    le.frame();
-    state.ResumeTiming();
-}
-
 void BM_ClassicFrameNoPress(benchmark::State& state) {
     LevelEngine le;
     le.start(kLevel);
@@ -41,16 +26,13 @@ BENCHMARK(BM_ClassicFrameNoPress);
 void BM_ClassicFrameFind(benchmark::State& state) {
     LevelEngine le;
     le.start(kLevel);
-    dt::Engine& e = *le.engine;
-    std::vector<dt::Vec2> points;
-    for (auto& c : e.find("ObjFirst")->children())
-        points.push_back(e.mainCamera()->worldToScreen(c->getComponent<dt::BoxCollider2D>()->worldBox().center()));
+    const std::vector<dt::Vec2> points = le.differencePoints();
     for (auto _ : state) {
         for (dt::Vec2 p : points) {
-            press(e, p);
+            le.press(p);
             le.frame();
         }
-        restartUntimed(state, le);
+        le.restartUntimed(state);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(points.size()));
 }
@@ -65,10 +47,10 @@ void BM_ClassicFrameMiss(benchmark::State& state) {
     constexpr int kMisses = 8;
     for (auto _ : state) {
         for (int i = 0; i < kMisses; ++i) {
-            press(e, between);
+            le.press(between);
             le.frame();
         }
-        restartUntimed(state, le);
+        le.restartUntimed(state);
     }
     state.SetItemsProcessed(state.iterations() * kMisses);
 }

@@ -4,10 +4,15 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "app/content_roots.h"
 #include "game/register_game.h"
+#include "platform/camera.h"
 #include "platform/catalogue.h"
+#include "platform/collider.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/prefs.h"
@@ -36,11 +41,36 @@ struct LevelEngine {
         std::error_code ec;
         std::filesystem::remove_all(dataDir, ec);
     }
-    void start(const std::string& scene) {
+    void start(const std::string& sceneName) {
+        scene = sceneName;
         engine->startAt(scene);
         frame();
     }
     void frame() { engine->frame(dt::HeadlessBackend::kFrameSeconds); }
+
+    // A primary press at a screen point, judged by the next frame.
+    void press(dt::Vec2 screen) {
+        dt::InputState& in = engine->injectInput();
+        in.primaryPosition = screen;
+        in.primaryDown = in.primaryHeld = true;
+    }
+    // Lets go of any press and starts the level afresh, outside the timing.
+    void restartUntimed(benchmark::State& state) {
+        state.PauseTiming();
+        engine->injectInput().primaryDown = engine->injectInput().primaryHeld = false;
+        engine->loadSceneNow(scene);
+        frame();
+        state.ResumeTiming();
+    }
+    // Screen points of the left picture's difference objects, in hierarchy order.
+    std::vector<dt::Vec2> differencePoints() const {
+        std::vector<dt::Vec2> points;
+        for (auto& c : engine->find("ObjFirst")->children())
+            points.push_back(engine->mainCamera()->worldToScreen(c->getComponent<dt::BoxCollider2D>()->worldBox().center()));
+        return points;
+    }
+
+    std::string scene;
 };
 
 }  // namespace level_bench

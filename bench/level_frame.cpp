@@ -17,22 +17,6 @@ constexpr const char* kLevel = "magicKingdomLevel1";
 
 game::GameController& controllerOf(dt::Engine& e) { return *e.findByType<game::GameController>(); }
 
-void press(dt::Engine& e, dt::Vec2 screen) {
-    dt::InputState& in = e.injectInput();
-    in.primaryPosition = screen;
-    in.primaryDown = in.primaryHeld = true;
-}
-
-// Lets go of any press and starts the level afresh, outside the timing.
-void restartUntimed(benchmark::State& state, LevelEngine& le) {
-    state.PauseTiming();
-    dt::Engine& e = *le.engine;
-    e.injectInput().primaryDown = e.injectInput().primaryHeld = false;
-    e.loadSceneNow(kLevel);
-    le.frame();
-    state.ResumeTiming();
-}
-
 // The common case: no press this frame.
 void BM_TapHandlingNoPress(benchmark::State& state) {
     LevelEngine le;
@@ -49,7 +33,7 @@ void BM_TapHandlingOverUi(benchmark::State& state) {
     dt::Engine& e = *le.engine;
     const dt::Vec2 counter = e.uiObjectScreenCenter(*e.find("Canvas/CanvasMain/FoundedCounterHolder"));
     for (auto _ : state) {
-        press(e, counter);
+        le.press(counter);
         le.frame();
     }
 }
@@ -70,16 +54,13 @@ BENCHMARK(BM_PointerOverUiQuery);
 void BM_TapHandlingFind(benchmark::State& state) {
     LevelEngine le;
     le.start(kLevel);
-    dt::Engine& e = *le.engine;
-    std::vector<dt::Vec2> points;
-    for (auto& c : e.find("ObjFirst")->children())
-        points.push_back(e.mainCamera()->worldToScreen(c->getComponent<dt::BoxCollider2D>()->worldBox().center()));
+    const std::vector<dt::Vec2> points = le.differencePoints();
     for (auto _ : state) {
         for (dt::Vec2 p : points) {
-            press(e, p);
+            le.press(p);
             le.frame();
         }
-        restartUntimed(state, le);
+        le.restartUntimed(state);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(points.size()));
 }
@@ -93,9 +74,9 @@ void BM_TapHandlingMiss(benchmark::State& state) {
     const dt::Vec2 between = e.mainCamera()->worldToScreen({0, 2, 0});
     long long n = 0;
     for (auto _ : state) {
-        press(e, between);
+        le.press(between);
         le.frame();
-        if (++n % 10 == 0) restartUntimed(state, le);  // ten misses end the time
+        if (++n % 10 == 0) le.restartUntimed(state);  // ten misses end the time
     }
 }
 BENCHMARK(BM_TapHandlingMiss);
@@ -107,7 +88,7 @@ void BM_LevelFrame(benchmark::State& state) {
     long long n = 0;
     for (auto _ : state) {
         le.frame();
-        if (++n % 6000 == 0) restartUntimed(state, le);  // well before the 180 s run out
+        if (++n % 6000 == 0) le.restartUntimed(state);  // well before the 180 s run out
     }
 }
 BENCHMARK(BM_LevelFrame);
