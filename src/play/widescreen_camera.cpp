@@ -1,4 +1,4 @@
-#include "play/camera_aspect.h"
+#include "play/widescreen_camera.h"
 
 #include "platform/camera.h"
 #include "platform/engine.h"
