@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "engine.h"
 #include "engine_hooks.h"
@@ -41,9 +42,9 @@ bool sample(const AnimTrack& track, float t, float out[4]) {
 template <class F>
 void forEachGraphic(SceneObject& o, F&& f) {
     for (const auto& c : o.components()) {
-        if (auto* img = dynamic_cast<Image*>(c.get())) f(img->color);
-        else if (auto* txt = dynamic_cast<Text*>(c.get())) f(txt->color);
-        else if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get())) f(sr->color);
+        if (detail::isA<Image>(*c)) f(static_cast<Image&>(*c).color);
+        else if (detail::isA<Text>(*c)) f(static_cast<Text&>(*c).color);
+        else if (detail::isA<SpriteRenderer>(*c)) f(static_cast<SpriteRenderer&>(*c).color);
     }
 }
 
@@ -73,6 +74,23 @@ void applyValue(SceneObject& target, AnimProperty property, const float v[4]) {
         if (auto* img = target.getComponent<Image>()) img->setFillAmount(v[0]);
         break;
     }
+}
+
+bool eventDue(const AnimEvent& e, float from, float to, bool includeFrom) {
+    return (e.time > from || (includeFrom && e.time >= from)) && e.time <= to;
+}
+
+// Whether advancing `clip` from `from` to `to` may run component code: a track that switches
+// objects on or off runs their hooks, and a due event runs its operation (a looping clip
+// that wraps around may fire any of its events).
+bool mayRunCode(const AnimationClip& clip, float from, float to, bool includeFrom) {
+    for (const AnimTrack& t : clip.tracks)
+        if (t.property == AnimProperty::Active) return true;
+    if (clip.events.empty()) return false;
+    if (clip.loop && clip.length > 0 && to >= clip.length) return true;
+    for (const AnimEvent& e : clip.events)
+        if (eventDue(e, from, to, includeFrom)) return true;
+    return false;
 }
 
 std::string secondsText(float t) {
@@ -109,7 +127,7 @@ void Animator::apply(const AnimationClip& clip, float t) {
 bool Animator::fireEvents(const AnimationClip& clip, float from, float to, bool includeFrom, unsigned serial) {
     std::vector<const AnimEvent*> due;
     for (const AnimEvent& e : clip.events)
-        if ((e.time > from || (includeFrom && e.time >= from)) && e.time <= to) due.push_back(&e);
+        if (eventDue(e, from, to, includeFrom)) due.push_back(&e);
     std::stable_sort(due.begin(), due.end(), [](const AnimEvent* a, const AnimEvent* b) { return a->time < b->time; });
     for (const AnimEvent* e : due) {
         Component* handler = nullptr;
@@ -131,18 +149,23 @@ void Animator::advance(float dt) {
         playing_ = false;
         return;
     }
-    // Copy: an event may replace the animator's states.
-    const AnimationClip clip = it->second;
+    const AnimationClip& current = it->second;
     const unsigned serial = playSerial_;
     const float from = time_;
     const bool includeFrom = atStart_;
     atStart_ = false;
     float to = from + std::max(0.0f, dt * speed);
-    const float len = clip.length;
+    const float len = current.length;
+    const bool once = !current.loop || len <= 0;
+    const bool ended = once && to >= len;
+    if (ended) to = len;
+    // Code run on the way (hooks, event operations) may replace the animator's states, so
+    // the clip is copied first then; most frames only move values and need no copy.
+    std::optional<AnimationClip> copy;
+    if (mayRunCode(current, from, to, includeFrom)) copy.emplace(current);
+    const AnimationClip& clip = copy ? *copy : current;
 
-    if (!clip.loop || len <= 0) {
-        const bool ended = to >= len;
-        if (ended) to = len;
+    if (once) {
         time_ = to;
         apply(clip, to);
         if (!fireEvents(clip, from, to, includeFrom, serial)) return;

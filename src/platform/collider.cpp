@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine.h"
+#include "engine_internals.h"
 #include "scene_object.h"
 
 namespace dt {
@@ -17,21 +18,9 @@ Rect BoxCollider2D::worldBox() const {
     return {c.x - w * 0.5f, c.y - h * 0.5f, w, h};
 }
 
-namespace {
-BoxCollider2D* firstContaining(const SceneObject& o, Vec2 point) {
-    if (!o.activeSelf()) return nullptr;
-    for (const auto& c : o.components())
-        if (auto* box = dynamic_cast<BoxCollider2D*>(c.get()); box && box->enabled() && box->worldBox().contains(point))
-            return box;
-    for (const auto& ch : o.children())
-        if (BoxCollider2D* box = firstContaining(*ch, point)) return box;
-    return nullptr;
-}
-}  // namespace
-
 BoxCollider2D* overlapPoint(Engine& engine, Vec2 worldPoint) {
-    for (SceneObject* root : engine.roots())
-        if (BoxCollider2D* box = firstContaining(*root, worldPoint)) return box;
+    for (BoxCollider2D* box : Engine::Internals::allOfType<BoxCollider2D>(engine))
+        if (box->enabled() && box->object().activeInHierarchy() && box->worldBox().contains(worldPoint)) return box;
     return nullptr;
 }
 

@@ -14,10 +14,12 @@
 // Routines and delayed calls belong to the component and die with it. A routine waits while
 // its object is inactive (a disabled component's routines go on); delayed calls run either way.
 // App events reach every live component.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "routine.h"
@@ -81,6 +83,10 @@ public:
     // such operation exists.
     bool callOperation(std::string_view op, std::string_view arg = {});
 
+    // A small number (1, 2, ...) for the component's own type, shared by every component of
+    // that type: lookups by type remember their answers under it.
+    std::uint32_t typeNumber() const { return typeNumber_ != 0 ? typeNumber_ : numberType(); }
+
 private:
     friend class SceneObject;
     friend class Engine;
@@ -89,8 +95,35 @@ private:
     bool enabled_ = true;
     bool started_ = false;
     bool enabledHookRan_ = false;
+    mutable std::uint32_t typeNumber_ = 0;  // 0 until first asked
+    std::uint32_t numberType() const;
     std::vector<RoutineSlot> routines_;
 };
+
+namespace detail {
+// Numbers types in the order they are first asked about.
+std::uint32_t numberComponentType(const std::type_info& type);
+
+// Type numbers below this have their answers remembered; the rest are cast every time.
+inline constexpr std::uint32_t kRememberedTypes = 512;
+
+// By type number, whether components of that type are a T: 0 not asked yet, 1 yes, 2 no.
+// A plain array: nothing to construct or destroy, so it works at any time in a run.
+template <class T>
+inline std::uint8_t isAKnown[kRememberedTypes];
+
+// Whether `c` is a T (of type T or derived from it). The answer depends only on the
+// component's type, so the cast is made once per type and remembered (main thread only,
+// as the engine is).
+template <class T>
+bool isA(const Component& c) {
+    const std::uint32_t n = c.typeNumber();
+    if (n >= kRememberedTypes) return dynamic_cast<const T*>(&c) != nullptr;
+    std::uint8_t& known = isAKnown<T>[n];
+    if (known == 0) known = dynamic_cast<const T*>(&c) ? 1 : 2;
+    return known == 1;
+}
+}  // namespace detail
 
 // CRTP helper that supplies clone() from the copy constructor.
 template <class Derived>

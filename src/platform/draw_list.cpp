@@ -1,13 +1,17 @@
-// Flattening the frame: world sprites under the main camera, then every canvas's graphics.
+// Flattening the frame: world sprites under the main camera, then every canvas's graphics;
+// and the pointer test over the same rectangles without the list.
 #include "draw_list.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "camera.h"
 #include "engine.h"
 #include "scene_object.h"
 #include "sprite_renderer.h"
+#include "tree_index.h"
 #include "ui/button.h"
 #include "ui/canvas.h"
 #include "ui/panel_group.h"
@@ -17,16 +21,23 @@ namespace dt {
 
 namespace {
 
+using Node = TreeIndex::Node;
+using Kind = TreeIndex::Kind;
+
 Color tinted(Color c, Color t) { return {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a}; }
+
+template <class T>
+const T& as(const TreeIndex::Part& p) { return *static_cast<const T*>(p.component); }
 
 // Panel groups on one object: their alphas multiply; any with blocksInput off lets the
 // pointer through everything below it.
-void applyPanelGroups(const SceneObject& o, float& alpha, bool& passes) {
-    for (const auto& c : o.components())
-        if (auto* g = dynamic_cast<const PanelGroup*>(c.get()); g && g->enabled()) {
-            alpha *= g->alpha;
-            if (!g->blocksInput) passes = true;
-        }
+void applyPanelGroups(const TreeIndex& ix, const Node& n, float& alpha, bool& passes) {
+    for (std::uint32_t i = n.firstPart; i < n.endPart; ++i)
+        if (const TreeIndex::Part& p = ix.parts[i]; p.kind == Kind::PanelGroup)
+            if (const PanelGroup& g = as<PanelGroup>(p); g.enabled()) {
+                alpha *= g.alpha;
+                if (!g.blocksInput) passes = true;
+            }
 }
 
 float worldRotationOf(const SceneObject& o) {
@@ -35,15 +46,7 @@ float worldRotationOf(const SceneObject& o) {
     return r;
 }
 
-// Every active object, depth first in hierarchy order.
-template <class F>
-void forEachActive(const SceneObject& o, F&& f) {
-    if (!o.activeSelf()) return;
-    f(o);
-    for (const auto& ch : o.children()) forEachActive(*ch, f);
-}
-
-void addWorldSprites(const Engine& engine, std::vector<DrawItem>& out) {
+void addWorldSprites(const Engine& engine, const TreeIndex& ix, std::vector<DrawItem>& out) {
     const Camera* cam = engine.mainCamera();
     if (!cam) return;
     const Vec2 screen = engine.screenSize();
@@ -53,26 +56,28 @@ void addWorldSprites(const Engine& engine, std::vector<DrawItem>& out) {
 
     struct Entry { int order; DrawItem item; };
     std::vector<Entry> sprites;
-    for (SceneObject* root : engine.roots())
-        forEachActive(*root, [&](const SceneObject& o) {
-            for (const auto& c : o.components()) {
-                auto* sr = dynamic_cast<const SpriteRenderer*>(c.get());
-                if (!sr || !sr->enabled()) continue;
-                const Vec3 s = o.lossyScale();
-                const Vec2 centre = cam->worldToScreen(o.worldPosition());
-                const float w = sr->size.x * std::fabs(s.x) * ppu.x, h = sr->size.y * std::fabs(s.y) * ppu.y;
-                DrawItem d;
-                d.kind = DrawItem::Sprite;
-                d.screenRect = {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
-                d.rotationDeg = worldRotationOf(o);
-                d.rotationPivot = centre;
-                d.color = sr->color;
-                d.sprite = &sr->sprite;
-                d.flipX = sr->flipX != (s.x < 0);
-                d.object = &o;
-                sprites.push_back({sr->sortingOrder, d});
-            }
-        });
+    forEachActiveNode(ix, [&](const Node& n) {
+        for (std::uint32_t i = n.firstPart; i < n.endPart; ++i) {
+            const TreeIndex::Part& p = ix.parts[i];
+            if (p.kind != Kind::Sprite) continue;
+            const SpriteRenderer& sr = as<SpriteRenderer>(p);
+            if (!sr.enabled()) continue;
+            const SceneObject& o = *n.object;
+            const Vec3 s = o.lossyScale();
+            const Vec2 centre = cam->worldToScreen(o.worldPosition());
+            const float w = sr.size.x * std::fabs(s.x) * ppu.x, h = sr.size.y * std::fabs(s.y) * ppu.y;
+            DrawItem d;
+            d.kind = DrawItem::Sprite;
+            d.screenRect = {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+            d.rotationDeg = worldRotationOf(o);
+            d.rotationPivot = centre;
+            d.color = sr.color;
+            d.sprite = &sr.sprite;
+            d.flipX = sr.flipX != (s.x < 0);
+            d.object = &o;
+            sprites.push_back({sr.sortingOrder, d});
+        }
+    });
     std::stable_sort(sprites.begin(), sprites.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
     for (auto& e : sprites) out.push_back(e.item);
 }
@@ -93,73 +98,126 @@ void placeUiItem(DrawItem& d, const ui::UiPose& pose) {
     d.flipX = pose.scale.x < 0;
 }
 
+// Calls f(node) for the enabled canvases that are active in the hierarchy, in drawing order
+// (sortOrder, then hierarchy order). Canvases mostly come in that order already; only when
+// they do not is a sorted copy made.
+template <class F>
+void forEachCanvasInDrawOrder(const TreeIndex& ix, F&& f) {
+    auto shown = [&](std::uint32_t at) {
+        const Node& n = ix.nodes[at];
+        return n.canvas->enabled() && n.object->activeInHierarchy();
+    };
+    bool inOrder = true;
+    const Canvas* last = nullptr;
+    for (std::uint32_t at : ix.canvasRoots) {
+        if (!shown(at)) continue;
+        const Canvas* c = ix.nodes[at].canvas;
+        if (last && c->sortOrder < last->sortOrder) inOrder = false;
+        last = c;
+    }
+    if (inOrder) {
+        for (std::uint32_t at : ix.canvasRoots)
+            if (shown(at)) f(at);
+        return;
+    }
+    struct Entry { int order; std::uint32_t node; };
+    std::vector<Entry> canvases;
+    for (std::uint32_t at : ix.canvasRoots)
+        if (shown(at)) canvases.push_back({ix.nodes[at].canvas->sortOrder, at});
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
+    for (const Entry& e : canvases) f(e.node);
+}
+
+// Walks every canvas in drawing order, each depth first in hierarchy order, giving the
+// visitor every active object with its pose and the alpha and pass-through of the panel
+// groups on and above it. Nested canvases are walked as canvases of their own.
+//   visitor.visit(node, pose, alpha, passes) -> whether to go on into its children
+//   visitor.wants(child)                     -> whether a child's subtree is worth placing
+template <class Visitor>
 struct CanvasWalk {
+    const TreeIndex& ix;
+    Visitor& visitor;
+
+    void node(std::uint32_t at, const ui::UiPose& pose, float alpha, bool passes) {
+        const Node& n = ix.nodes[at];
+        applyPanelGroups(ix, n, alpha, passes);
+        if (!visitor.visit(n, pose, alpha, passes)) return;
+        for (std::uint32_t c = at + 1; c < n.end; c = ix.nodes[c].end) {
+            const Node& child = ix.nodes[c];
+            if (!child.object->activeSelf() || child.canvas || !visitor.wants(child)) continue;
+            node(c, ui::childPose(pose, *child.object), alpha, passes);
+        }
+    }
+
+    void all() {
+        forEachCanvasInDrawOrder(ix, [&](std::uint32_t root) {
+            float alpha = 1;
+            bool passes = false;
+            for (std::uint32_t p = ix.nodes[root].parent; p != TreeIndex::kNone; p = ix.nodes[p].parent)
+                applyPanelGroups(ix, ix.nodes[p], alpha, passes);
+            node(root, ui::canvasRootPose(*ix.nodes[root].object, *ix.nodes[root].canvas), alpha, passes);
+        });
+    }
+};
+
+template <class Visitor>
+void walkCanvases(const TreeIndex& ix, Visitor& visitor) {
+    CanvasWalk<Visitor>{ix, visitor}.all();
+}
+
+// Appends every UI graphic as a draw item.
+struct DrawVisitor {
+    const TreeIndex& ix;
     std::vector<DrawItem>& out;
 
-    void visit(const SceneObject& o, const ui::UiPose& pose, float alpha, bool passes) {
-        applyPanelGroups(o, alpha, passes);
-        const Button* button = o.getComponent<Button>();
-        if (button && !button->enabled()) button = nullptr;
-        for (const auto& c : o.components()) {
-            if (!c->enabled()) continue;
-            if (auto* img = dynamic_cast<const Image*>(c.get())) {
+    bool wants(const Node&) const { return true; }
+
+    bool visit(const Node& n, const ui::UiPose& pose, float alpha, bool passes) {
+        const Button* button = n.button && n.button->enabled() ? n.button : nullptr;
+        for (std::uint32_t i = n.firstPart; i < n.endPart; ++i) {
+            const TreeIndex::Part& p = ix.parts[i];
+            if (p.kind == Kind::Image) {
+                const dt::Image& img = as<dt::Image>(p);
+                if (!img.enabled()) continue;
                 DrawItem d;
                 d.kind = DrawItem::Image;
                 placeUiItem(d, pose);
-                Color col = img->color;
+                Color col = img.color;
                 if (button) col = tinted(col, !button->reactsToInput() ? button->disabledTint
                                               : button->pressed()      ? button->pressedTint
                                                                        : Color{});
                 col.a *= alpha;
                 d.color = col;
-                d.sprite = &img->sprite;
-                d.type = img->type;
-                d.fill = img->fillMethod;
-                d.fillOrigin = img->fillOrigin;
-                d.fillAmount = std::clamp(img->fillAmount, 0.0f, 1.0f);
-                d.preserveAspect = img->preserveAspect;
-                d.raycastTarget = img->raycastTarget;
+                d.sprite = &img.sprite;
+                d.type = img.type;
+                d.fill = img.fillMethod;
+                d.fillOrigin = img.fillOrigin;
+                d.fillAmount = std::clamp(img.fillAmount, 0.0f, 1.0f);
+                d.preserveAspect = img.preserveAspect;
+                d.raycastTarget = img.raycastTarget;
                 d.passesInput = passes;
-                d.object = &o;
+                d.object = n.object;
                 out.push_back(d);
-            } else if (auto* txt = dynamic_cast<const Text*>(c.get())) {
+            } else if (p.kind == Kind::Text) {
+                const dt::Text& txt = as<dt::Text>(p);
+                if (!txt.enabled()) continue;
                 DrawItem d;
                 d.kind = DrawItem::Text;
                 placeUiItem(d, pose);
                 d.flipX = false;
-                d.color = txt->color;
+                d.color = txt.color;
                 d.color.a *= alpha;
-                d.text = txt;
+                d.text = &txt;
                 d.textScale = pose.frame.scale * std::fabs(pose.scale.y);
-                d.raycastTarget = txt->raycastTarget;
+                d.raycastTarget = txt.raycastTarget;
                 d.passesInput = passes;
-                d.object = &o;
+                d.object = n.object;
                 out.push_back(d);
             }
         }
-        for (const auto& ch : o.children()) {
-            if (!ch->activeSelf() || ui::isCanvasRoot(*ch)) continue;  // a nested canvas draws on its own
-            visit(*ch, ui::childPose(pose, *ch), alpha, passes);
-        }
+        return true;
     }
 };
-
-void addCanvases(const Engine& engine, std::vector<DrawItem>& out) {
-    struct Entry { int order; const SceneObject* root; const Canvas* canvas; };
-    std::vector<Entry> canvases;
-    for (SceneObject* root : engine.roots())
-        forEachActive(*root, [&](const SceneObject& o) {
-            if (const Canvas* c = o.getComponent<Canvas>(); c && c->enabled()) canvases.push_back({c->sortOrder, &o, c});
-        });
-    std::stable_sort(canvases.begin(), canvases.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
-    CanvasWalk walk{out};
-    for (const Entry& e : canvases) {
-        float alpha = 1;
-        bool passes = false;
-        for (const SceneObject* p = e.root->parent(); p; p = p->parent()) applyPanelGroups(*p, alpha, passes);
-        walk.visit(*e.root, ui::canvasRootPose(*e.root, *e.canvas), alpha, passes);
-    }
-}
 
 bool itemContains(const DrawItem& d, Vec2 p) {
     if (d.rotationDeg != 0) {
@@ -172,12 +230,50 @@ bool itemContains(const DrawItem& d, Vec2 p) {
     return d.screenRect.contains(p);
 }
 
+// Whether a part is a graphic that catches the pointer.
+bool isTarget(const TreeIndex::Part& p) {
+    if (p.kind == Kind::Image) return as<dt::Image>(p).enabled() && as<dt::Image>(p).raycastTarget;
+    if (p.kind == Kind::Text) return as<dt::Text>(p).enabled() && as<dt::Text>(p).raycastTarget;
+    return false;
+}
+
+// Finds what topUiHit would find in the draw list, placing only what could catch the
+// pointer: nothing inside a pass-through group, no subtree without graphics, no childless
+// object without a target. The last hit in drawing order is the topmost.
+struct HitVisitor {
+    const TreeIndex& ix;
+    Vec2 screen;
+    const SceneObject* hit = nullptr;
+
+    bool wants(const Node& child) const {
+        if (!child.graphicsBelow) return false;
+        if (child.end > static_cast<std::uint32_t>(&child - ix.nodes.data()) + 1) return true;  // has children
+        for (std::uint32_t i = child.firstPart; i < child.endPart; ++i)
+            if (isTarget(ix.parts[i])) return true;
+        return false;
+    }
+
+    bool visit(const Node& n, const ui::UiPose& pose, float, bool passes) {
+        if (passes) return false;  // everything below lets the pointer through too
+        for (std::uint32_t i = n.firstPart; i < n.endPart; ++i) {
+            if (!isTarget(ix.parts[i])) continue;
+            DrawItem d;
+            placeUiItem(d, pose);
+            if (itemContains(d, screen)) hit = n.object;
+        }
+        return true;
+    }
+};
+
 }  // namespace
 
 std::vector<DrawItem> buildDrawList(const Engine& engine) {
+    const TreeIndex& ix = TreeIndex::of(engine);
     std::vector<DrawItem> out;
-    addWorldSprites(engine, out);
-    addCanvases(engine, out);
+    out.reserve(ix.drawables);
+    addWorldSprites(engine, ix, out);
+    DrawVisitor draw{ix, out};
+    walkCanvases(ix, draw);
     return out;
 }
 
@@ -186,6 +282,13 @@ const DrawItem* topUiHit(const std::vector<DrawItem>& list, Vec2 screen) {
         if (it->kind != DrawItem::Sprite && it->raycastTarget && !it->passesInput && itemContains(*it, screen))
             return &*it;
     return nullptr;
+}
+
+const SceneObject* topUiObjectAt(const Engine& engine, Vec2 screen) {
+    const TreeIndex& ix = TreeIndex::of(engine);
+    HitVisitor hits{ix, screen};
+    walkCanvases(ix, hits);
+    return hits.hit;
 }
 
 Color clearColor(const Engine& engine) {

@@ -1,6 +1,6 @@
 #pragma once
-// The frame flattened into what gets drawn, back to front. The renderer walks it in order and
-// the UI hit-tests walk it backwards, so both see the same rectangles.
+// The frame flattened into what gets drawn, back to front. The renderer walks it in order;
+// the UI hit test finds what a backward walk of it would find, from the same rectangles.
 //
 // Order: world sprites under the main camera (sortingOrder, then hierarchy order), then each
 // canvas (sortOrder, then hierarchy order) with its graphics (Image, Text) in hierarchy
@@ -70,6 +70,10 @@ std::vector<DrawItem> buildDrawList(const Engine& engine);
 // The topmost item under `screen` that catches the pointer (a raycast-target UI graphic
 // inside no pass-through panel group); null when none. `list` is a buildDrawList result.
 const DrawItem* topUiHit(const std::vector<DrawItem>& list, Vec2 screen);
+
+// The object of topUiHit(buildDrawList(engine), screen), found without building the list
+// (pointer queries run on every tap and must stay cheap); null when none.
+const SceneObject* topUiObjectAt(const Engine& engine, Vec2 screen);
 
 // Background colour to clear with: the main camera's, black when there is none.
 Color clearColor(const Engine& engine);

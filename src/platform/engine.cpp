@@ -96,10 +96,10 @@ std::vector<SceneObject*> Engine::roots() const {
     std::vector<SceneObject*> out;
     // While a scene is being built, it stands in for the active one (the loader resolves
     // paths against the new scene and the long-lived objects).
-    const auto& scene = impl_->building ? impl_->buildRoots : impl_->sceneRoots;
-    out.reserve(scene.size() + impl_->longLivedRoots.size());
-    for (auto& r : scene) out.push_back(r.get());
-    for (auto& r : impl_->longLivedRoots) out.push_back(r.get());
+    const auto lists = Internals::rootLists(*this);
+    out.reserve(lists[0]->size() + lists[1]->size());
+    for (const auto* list : lists)
+        for (auto& r : *list) out.push_back(r.get());
     return out;
 }
 
@@ -110,9 +110,10 @@ SceneObject* Engine::find(std::string_view path) const {
     std::string_view first = path.substr(0, slash);
     std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     // Two roots may share a name: the path decides which one it runs through.
-    for (SceneObject* r : roots())
-        if (r->name() == first)
-            if (SceneObject* hit = r->find(rest)) return hit;
+    for (const auto* list : Internals::rootLists(*this))
+        for (auto& r : *list)
+            if (r->name() == first)
+                if (SceneObject* hit = r->find(rest)) return hit;
     return nullptr;
 }
 
@@ -126,7 +127,8 @@ void refreshLists(const Engine& e, auto& im, std::uint64_t version) {
     if (im.listsVersion == version) return;
     im.allObjects.clear();
     im.allComponents.clear();
-    for (SceneObject* r : e.roots()) appendTree(r, im.allObjects);
+    for (const auto* list : Engine::Internals::rootLists(e))
+        for (auto& r : *list) appendTree(r.get(), im.allObjects);
     for (SceneObject* o : im.allObjects)
         for (auto& c : o->components()) im.allComponents.push_back(c.get());
     im.listsVersion = version;
@@ -138,7 +140,7 @@ const std::vector<SceneObject*>& Engine::allObjectsInOrder() const {
     return impl_->allObjects;
 }
 
-const std::vector<Component*>& Engine::Internals::allComponents(Engine& e) {
+const std::vector<Component*>& Engine::Internals::allComponents(const Engine& e) {
     refreshLists(e, *e.impl_, e.treeVersion_);
     return e.impl_->allComponents;
 }

@@ -168,9 +168,9 @@ template <class T> const std::vector<T*>& Engine::activeOfType() const {
     static Cache cache;  // one engine at a time; versions never repeat
     if (cache.version != treeVersion_) {
         cache.found.clear();
+        // The type test is the cheaper one (remembered per type), so it goes first.
         for (SceneObject* o : allObjectsInOrder())
-            if (o->activeInHierarchy())
-                if (T* t = o->getComponent<T>()) cache.found.push_back(t);
+            if (T* t = o->getComponent<T>(); t && o->activeInHierarchy()) cache.found.push_back(t);
         cache.version = treeVersion_;
     }
     return cache.found;

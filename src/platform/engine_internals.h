@@ -1,6 +1,7 @@
 #pragma once
 // The engine's private state and the lifecycle steps shared by the engine layer's own files
 // (scene objects, components, routines, the frame loop, scene loading). Not for game code.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -67,8 +68,18 @@ struct Engine::Internals {
     static bool hasCurrent();
     // Marks the tree changed (objects, components, activity, root lists).
     static void touch(Engine& e);
+    static std::uint64_t treeVersion(const Engine& e) { return e.treeVersion_; }
+    // The two lists roots() is made of, in its order (the scene being built, or else the
+    // active scene; then the long-lived roots), for walks that stop early or must not make a
+    // list on every call.
+    using RootList = std::vector<std::unique_ptr<SceneObject>>;
+    static std::array<const RootList*, 2> rootLists(const Engine& e) {
+        return {e.impl_->building ? &e.impl_->buildRoots : &e.impl_->sceneRoots, &e.impl_->longLivedRoots};
+    }
     // Cached lists for the current tree version.
-    static const std::vector<Component*>& allComponents(Engine& e);
+    static const std::vector<Component*>& allComponents(const Engine& e);
+    // Every component that is a T, active or not, in hierarchy order.
+    template <class T> static const std::vector<T*>& allOfType(const Engine& e);
 
     // Frame steps (engine_frame.cpp).
     static void startAndRunFrameHooks(Engine& e);
@@ -100,6 +111,22 @@ struct Engine::Internals {
 };
 
 using EngineInternals = Engine::Internals;
+
+template <class T> const std::vector<T*>& Engine::Internals::allOfType(const Engine& e) {
+    struct Cache {
+        std::uint64_t version = 0;
+        std::vector<T*> found;
+    };
+    static Cache cache;  // one engine at a time; versions never repeat
+    if (cache.version != e.treeVersion_) {
+        cache.version = 0;
+        cache.found.clear();
+        for (Component* c : allComponents(e))
+            if (detail::isA<T>(*c)) cache.found.push_back(static_cast<T*>(c));
+        cache.version = e.treeVersion_;
+    }
+    return cache.found;
+}
 
 // Marks hooks as running for its lifetime: a load asked for meanwhile is queued instead of
 // pulling objects from under them.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "math.h"
@@ -130,8 +131,13 @@ private:
 namespace dt {
 
 template <class T> T* SceneObject::getComponent() const {
-    for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    for (auto& c : components_) {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            if (detail::isA<T>(*c)) return static_cast<T*>(c.get());
+        } else if (auto* t = dynamic_cast<T*>(c.get())) {
+            return t;
+        }
+    }
     return nullptr;
 }
 

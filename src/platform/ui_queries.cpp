@@ -1,32 +1,39 @@
 // The engine's questions about the screen: the main camera, whether a pointer is over the
 // UI, where a UI object's centre is on screen.
-#include <functional>
-
 #include "camera.h"
 #include "draw_list.h"
 #include "engine.h"
+#include "engine_internals.h"
 #include "scene_object.h"
 #include "ui/press_snapshot.h"
 #include "ui/ui_geometry.h"
 
 namespace dt {
 
+namespace {
+// Depth first through active objects, stopping at the first hit: the main camera usually
+// sits near the top of the first root, and a walk that stops early needs no cache that a
+// copied or destroyed object would make stale.
+Camera* firstMainCamera(const SceneObject& o) {
+    if (!o.activeSelf()) return nullptr;
+    for (const auto& c : o.components())
+        if (detail::isA<Camera>(*c))
+            if (auto* cam = static_cast<Camera*>(c.get()); cam->enabled() && cam->main) return cam;
+    for (const auto& ch : o.children())
+        if (Camera* cam = firstMainCamera(*ch)) return cam;
+    return nullptr;
+}
+}  // namespace
+
 Camera* Engine::mainCamera() const {
-    std::function<Camera*(const SceneObject&)> search = [&](const SceneObject& o) -> Camera* {
-        if (!o.activeSelf()) return nullptr;
-        for (const auto& c : o.components())
-            if (auto* cam = dynamic_cast<Camera*>(c.get()); cam && cam->enabled() && cam->main) return cam;
-        for (const auto& ch : o.children())
-            if (Camera* cam = search(*ch)) return cam;
-        return nullptr;
-    };
-    for (SceneObject* root : roots())
-        if (Camera* cam = search(*root)) return cam;
+    for (const auto* list : Internals::rootLists(*this))
+        for (auto& root : *list)
+            if (Camera* cam = firstMainCamera(*root)) return cam;
     return nullptr;
 }
 
 bool Engine::isPointerOverUiAt(Vec2 screen) const {
-    return ui::pressedOverUi(*this, screen) || topUiHit(buildDrawList(*this), screen) != nullptr;
+    return ui::pressedOverUi(*this, screen) || topUiObjectAt(*this, screen) != nullptr;
 }
 
 bool Engine::isPointerOverUi(int fingerId) const {

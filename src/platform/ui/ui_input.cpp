@@ -36,9 +36,7 @@ T* enabledOn(const ObjectRef& ref) {
 }
 
 SceneObject* objectUnder(const Engine& engine, Vec2 screen) {
-    const std::vector<DrawItem> list = buildDrawList(engine);
-    const DrawItem* hit = topUiHit(list, screen);
-    return hit ? const_cast<SceneObject*>(hit->object) : nullptr;
+    return const_cast<SceneObject*>(topUiObjectAt(engine, screen));
 }
 
 struct PressSnapshot {
