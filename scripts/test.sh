@@ -3,7 +3,7 @@
 # AddressSanitizer + UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-JOBS="$(nproc)"
+JOBS="${JOBS:-$(nproc)}"
 scripts/setup.sh build
 ctest --test-dir build --output-on-failure -j "$JOBS"
 if [ "${SKIP_SANITIZERS:-0}" != 1 ]; then
