@@ -29,7 +29,7 @@
 #include "platform/object_ref.h"
 #include "platform/registry.h"
 #include "platform/ui/image.h"
-#include "play/game_controller.h"  // RaycastHit2D, the picture offset
+#include "play/level_geometry.h"
 
 namespace game {
 

@@ -21,7 +21,7 @@ void GameManager::handleTap() {
 
     const dt::Vec3 pos(in.primaryPosition.x, in.primaryPosition.y, 0);
     const dt::Vec2 world = camera->screenToWorld(pos.xy()).xy();
-    hit = RaycastHit2D{dt::CompRef<dt::BoxCollider2D>(dt::overlapPoint(engine(), world)), world};
+    hit = raycastAt(engine(), world);
 
     Check(pos);
 
@@ -30,8 +30,7 @@ void GameManager::handleTap() {
     if (!c) return;
     const dt::Vec3 p = c->object().worldPosition();
     ObjectHitAnimationPlay(p);
-    const float twinX = p.x > 0 ? p.x - GameController::kPictureOffset : p.x + GameController::kPictureOffset;
-    ObjectHitAnimationPlay(dt::Vec3(twinX, p.y, 0));
+    ObjectHitAnimationPlay(twinPoint(p));
 }
 
 void GameManager::Check(dt::Vec3 pos) {
@@ -71,15 +70,8 @@ void GameManager::ObjectHitAnimationPlay(dt::Vec3 worldPosition) {
     SetObjectPositionToCanvasPosition(*marker, worldPosition);
 }
 
-// The viewport fraction of the world point times the "Canvas" size, around its centre: the
-// marker lands over the point for any canvas size.
 void GameManager::SetObjectPositionToCanvasPosition(dt::SceneObject& obj, dt::Vec3 worldPosition) {
-    dt::SceneObject* canvas = engine().find("Canvas");
-    dt::Camera* camera = engine().mainCamera();
-    if (!canvas || !camera) return;
-    const dt::Vec2 size = canvas->rectSize();
-    const dt::Vec2 v = camera->worldToViewport(worldPosition);
-    obj.rect().anchoredPosition = dt::Vec2(v.x * size.x - size.x * 0.5f, v.y * size.y - size.y * 0.5f);
+    placeOverWorldPoint(engine(), obj, worldPosition);
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "platform/object_ref.h"
 #include "platform/registry.h"
 #include "platform/routine.h"
+#include "play/level_geometry.h"
 
 namespace dt {
 class Image;
@@ -30,20 +31,12 @@ namespace game {
 class AudioManager;
 class GlobalVariables;
 
-// Result of the point query a tap makes: the collider under the tap's world point, if any.
-struct RaycastHit2D {
-    dt::CompRef<dt::BoxCollider2D> collider;
-    dt::Vec2 point;
-    explicit operator bool() const { return static_cast<bool>(collider); }
-};
-
 class GameController : public dt::ComponentOf<GameController> {
 public:
     // Fixed game rules.
     static constexpr float kGameDuration = 180;
     static constexpr float kMissPenalty = 15;
     static constexpr int kDifferences = 15;
-    static constexpr float kPictureOffset = 9.6f;
 
     // Marker templates, set in the scene file; centre-anchored UI objects, not raycast
     // targets. The miss template carries MissClick.

@@ -27,7 +27,7 @@ void GameController::handleTap() {
 
     const dt::Vec2 screen = in.primaryPosition;
     const dt::Vec2 world = camera->screenToWorld(screen).xy();
-    hit = RaycastHit2D{dt::CompRef<dt::BoxCollider2D>(dt::overlapPoint(engine(), world)), world};
+    hit = raycastAt(engine(), world);
 
     Check(dt::Vec3(screen.x, screen.y, 0));
 
@@ -36,9 +36,7 @@ void GameController::handleTap() {
     if (!c) return;
     const dt::Vec3 p = c->object().worldPosition();
     ObjectHitAnimationPlay(p);
-    // The twin sits one picture offset away, on the other side of x = 0.
-    const float twinX = p.x > 0 ? p.x - kPictureOffset : p.x + kPictureOffset;
-    ObjectHitAnimationPlay(dt::Vec3(twinX, p.y, 0));
+    ObjectHitAnimationPlay(twinPoint(p));
 }
 
 void GameController::Check(dt::Vec3 screenPosition) {
@@ -79,15 +77,8 @@ void GameController::placeMarker(const dt::ObjectRef& templ, dt::Vec3 world) {
     SetObjectPositionToCanvasPosition(*marker, world);
 }
 
-// Places a centre-anchored marker over a world point: the viewport fraction times the root
-// canvas size, around the canvas centre, so it lands right for any canvas size.
 void GameController::SetObjectPositionToCanvasPosition(dt::SceneObject& marker, dt::Vec3 world) {
-    dt::SceneObject* canvas = engine().find("Canvas");
-    dt::Camera* camera = engine().mainCamera();
-    if (!canvas || !camera) return;
-    const dt::Vec2 size = canvas->rectSize();
-    const dt::Vec2 v = camera->worldToViewport(world);
-    marker.rect().anchoredPosition = dt::Vec2(v.x * size.x - size.x * 0.5f, v.y * size.y - size.y * 0.5f);
+    placeOverWorldPoint(engine(), marker, world);
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include "platform/collider.h"
 #include "platform/engine.h"
-#include "play/game_controller.h"
+#include "play/level_geometry.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ void ObjectHit::AssignTwinObject() {
         twinObject = twin;
         if (!twin) return;
         const dt::Vec3 t = twin->worldPosition();
-        object().setWorldPosition(dt::Vec3(t.x + GameController::kPictureOffset, t.y, 0));
+        object().setWorldPosition(dt::Vec3(t.x + kPictureOffset, t.y, 0));
         auto* own = object().getComponent<dt::BoxCollider2D>();
         auto* theirs = twin->getComponent<dt::BoxCollider2D>();
         if (own && theirs) {
