@@ -3,6 +3,7 @@
 #include "ads/ads_manager.h"
 #include "audio/audio_manager.h"
 #include "platform/engine.h"
+#include "menus/menu_actions.h"
 #include "platform/ui/panel_group.h"
 #include "progress/global_variables.h"
 #include "progress/pref_keys.h"
@@ -58,32 +59,30 @@ void GameMainMenu::VibrationOn() { setSwitch(vibrationButton.get(), &GlobalVaria
 void GameMainMenu::VibrationOff() { setSwitch(vibrationButton.get(), &GlobalVariables::isVibrationOn, false); }
 
 void GameMainMenu::MusicnOn() {
-    setSwitch(musicButton.get(), &GlobalVariables::isMusicOn, true);
-    if (AudioManager* audio = audioManager.get()) audio->MusicOn();
+    showMarks(musicButton.get(), true);
+    applyMusicSwitch(globalVariables.get(), audioManager.get(), true);
 }
 
 void GameMainMenu::MusicOff() {
-    setSwitch(musicButton.get(), &GlobalVariables::isMusicOn, false);
-    if (AudioManager* audio = audioManager.get()) audio->MusicOff();
+    showMarks(musicButton.get(), false);
+    applyMusicSwitch(globalVariables.get(), audioManager.get(), false);
 }
 
 void GameMainMenu::SoundOn() {
-    setSwitch(soundButton.get(), &GlobalVariables::isSoundOn, true);
-    if (AudioManager* audio = audioManager.get()) audio->SoundOn();
+    showMarks(soundButton.get(), true);
+    applySoundSwitch(globalVariables.get(), audioManager.get(), true);
 }
 
 void GameMainMenu::SoundOff() {
-    setSwitch(soundButton.get(), &GlobalVariables::isSoundOn, false);
-    if (AudioManager* audio = audioManager.get()) audio->SoundOff();
+    showMarks(soundButton.get(), false);
+    applySoundSwitch(globalVariables.get(), audioManager.get(), false);
 }
 
 void GameMainMenu::SetCurrentChapterTotalStarsText(std::string currentChapter) {
     GlobalVariables* store = globalVariables.get();
     if (!store) return;
     store->currentChapterName = std::move(currentChapter);
-    if (const int* total = store->TotalStarsOf(store->currentChapterName))
-        if (dt::Text* text = totalStarsAmountText.get())
-            text->text = std::to_string(*total) + "/" + std::to_string(kMaxChapterStars);
+    showChapterTotal(totalStarsAmountText.get(), *store, store->currentChapterName);
 }
 
 void GameMainMenu::UpdateHintText() {
@@ -96,14 +95,18 @@ void GameMainMenu::PlayGameButton(std::string sceneName) { engine().loadScene(sc
 
 void GameMainMenu::ShareButton() { engine().share(storePageLink); }
 
-void GameMainMenu::RateButton() { openLink(storeListingLink + engine().appIdentifier()); }
+// An unset link (a deployment setting left empty) opens nothing: openUrl refuses it. The
+// listing link is completed with the app identifier only when there is one to complete.
+void GameMainMenu::RateButton() {
+    engine().openUrl(storeListingLink.empty() ? std::string() : storeListingLink + engine().appIdentifier());
+}
 
 void GameMainMenu::PrivacyPolicyButton() {
-    if (AdsManager* ads = AdsManager::Instance()) openLink(ads->privacyPolicyLink);
+    if (AdsManager* ads = AdsManager::Instance()) engine().openUrl(ads->privacyPolicyLink);
 }
 
 void GameMainMenu::MoreAppsButton() {
-    if (AdsManager* ads = AdsManager::Instance()) openLink(ads->moreAppsLink);
+    if (AdsManager* ads = AdsManager::Instance()) engine().openUrl(ads->moreAppsLink);
 }
 
 void GameMainMenu::GetHintButton() {
@@ -112,31 +115,16 @@ void GameMainMenu::GetHintButton() {
 
 void GameMainMenu::ShowInterstital() {}
 
-void GameMainMenu::PlaySoundClickedButton() {
-    if (AudioManager* audio = audioManager.get()) audio->PlaySoundButton();
-}
+void GameMainMenu::PlaySoundClickedButton() { playClick(audioManager.get()); }
 
 void GameMainMenu::CloseTutorialMenuButton() {
     if (dt::SceneObject* prompt = tutorialMenuButton.get()) prompt->setActive(false);
     engine().prefs().setInt(kTutorialMenuDoneKey, 1);
 }
 
-void GameMainMenu::OpenPanel(dt::PanelGroup* panel) {
-    if (panel) panel->open();
-}
+void GameMainMenu::OpenPanel(dt::PanelGroup* panel) { openPanel(panel); }
 
-void GameMainMenu::ClosePanel(dt::PanelGroup* panel) {
-    if (panel) panel->close();
-}
-
-// An unset link (a deployment setting left empty) opens nothing rather than an empty URL.
-void GameMainMenu::openLink(const std::string& url) {
-    if (url.empty()) {
-        engine().log().line(object().path() + ": GameMainMenu has no link to open (deployment setting empty)");
-        return;
-    }
-    engine().openUrl(url);
-}
+void GameMainMenu::ClosePanel(dt::PanelGroup* panel) { closePanel(panel); }
 
 void GameMainMenu::reflect(dt::TypeBuilder<GameMainMenu>& t) {
     t.field("vibrationButton", &GameMainMenu::vibrationButton)

@@ -70,7 +70,6 @@ private:
     static void showMarks(dt::SceneObject* control, bool on);
     // The marks, then the progress store's flag (in memory only).
     void setSwitch(dt::SceneObject* control, bool GlobalVariables::*flag, bool on);
-    void openLink(const std::string& url);
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "ads/ads_manager.h"
 #include "audio/audio_manager.h"
 #include "platform/engine.h"
+#include "menus/menu_actions.h"
 #include "platform/ui/panel_group.h"
 #include "progress/global_variables.h"
 #include "progress/pref_keys.h"
@@ -37,9 +38,7 @@ void MainMenu::SetCurrentChapter(std::string currentChapter) {
     GlobalVariables* store = globalVariables.get();
     if (!store) return;
     store->currentChapterName = std::move(currentChapter);
-    if (const int* total = store->TotalStarsOf(store->currentChapterName))
-        if (dt::Text* text = starsText.get())
-            text->text = std::to_string(*total) + "/" + std::to_string(kMaxChapterStars);
+    showChapterTotal(starsText.get(), *store, store->currentChapterName);
 }
 
 void MainMenu::PlayGameButton() {
@@ -50,23 +49,15 @@ void MainMenu::PlayGameButton() {
 void MainMenu::SoundOnOffButton() {
     GlobalVariables* store = globalVariables.get();
     if (!store) return;
-    store->isSoundOn = !store->isSoundOn;
+    applySoundSwitch(store, audioManager.get(), !store->isSoundOn);
     showSwitch(soundButton.get(), store->isSoundOn);
-    if (AudioManager* audio = audioManager.get()) {
-        if (store->isSoundOn) audio->SoundOn();
-        else audio->SoundOff();
-    }
 }
 
 void MainMenu::MusicOnOffButton() {
     GlobalVariables* store = globalVariables.get();
     if (!store) return;
-    store->isMusicOn = !store->isMusicOn;
+    applyMusicSwitch(store, audioManager.get(), !store->isMusicOn);
     showSwitch(musicButton.get(), store->isMusicOn);
-    if (AudioManager* audio = audioManager.get()) {
-        if (store->isMusicOn) audio->MusicOn();
-        else audio->MusicOff();
-    }
 }
 
 void MainMenu::VibrationOnOffButton() {
@@ -78,28 +69,16 @@ void MainMenu::VibrationOnOffButton() {
 
 void MainMenu::ShareButton() { engine().share(storePageLink); }
 
-// An unset link (a deployment setting left empty) opens nothing rather than an empty URL.
+// An unset link (a deployment setting left empty) opens nothing: openUrl refuses it.
 void MainMenu::PrivacyPolicyButton() {
-    AdsManager* ads = AdsManager::Instance();
-    if (!ads) return;
-    if (ads->privacyPolicyLink.empty()) {
-        engine().log().line(object().path() + ": MainMenu has no privacy policy link to open (deployment setting empty)");
-        return;
-    }
-    engine().openUrl(ads->privacyPolicyLink);
+    if (AdsManager* ads = AdsManager::Instance()) engine().openUrl(ads->privacyPolicyLink);
 }
 
-void MainMenu::PlaySoundClickedButton() {
-    if (AudioManager* audio = audioManager.get()) audio->PlaySoundButton();
-}
+void MainMenu::PlaySoundClickedButton() { playClick(audioManager.get()); }
 
-void MainMenu::OpenPanel(dt::PanelGroup* panel) {
-    if (panel) panel->open();
-}
+void MainMenu::OpenPanel(dt::PanelGroup* panel) { openPanel(panel); }
 
-void MainMenu::ClosePanel(dt::PanelGroup* panel) {
-    if (panel) panel->close();
-}
+void MainMenu::ClosePanel(dt::PanelGroup* panel) { closePanel(panel); }
 
 void MainMenu::reflect(dt::TypeBuilder<MainMenu>& t) {
     t.field("starsText", &MainMenu::starsText)
