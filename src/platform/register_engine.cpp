@@ -10,6 +10,7 @@
 #include "ui/grid_layout.h"
 #include "ui/image.h"
 #include "ui/panel_group.h"
+#include "ui/scene_opener.h"
 #include "ui/scroll_view.h"
 #include "ui/text.h"
 
@@ -24,6 +25,7 @@ void registerEngineComponents() {
     r.add<Button>("Button");
     r.add<PanelGroup>("PanelGroup");
     r.add<ScrollView>("ScrollView");
+    r.add<SceneOpener>("SceneOpener");
     r.add<GridLayout>("GridLayout");
     r.add<SpriteRenderer>("SpriteRenderer");
     r.add<BoxCollider2D>("BoxCollider2D");
