@@ -3,6 +3,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "debug_check.h"
 #include "engine_internals.h"
 #include "registry.h"
 
@@ -54,7 +55,9 @@ bool Component::callOperation(std::string_view op, std::string_view arg) {
                         (t ? t->name : std::string("(unregistered component)"));
     const OpInfo* info = t ? t->op(op) : nullptr;
     if (!info) {
-        logLine(where + " has no operation \"" + std::string(op) + "\"");
+        const std::string message = where + " has no operation \"" + std::string(op) + "\"";
+        logLine(message);
+        DT_FAULT(message);
         return false;
     }
     std::string error;

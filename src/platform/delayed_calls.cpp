@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "clock_seconds.h"
+#include "debug_check.h"
 #include "engine_internals.h"
 #include "registry.h"
 
@@ -23,8 +24,10 @@ void Component::invoke(std::string_view op, float delay) { invokeRepeating(op, d
 void Component::invokeRepeating(std::string_view op, float delay, float period) {
     if (!object_) return;
     if (!hasOp(*this, op)) {
-        logLine("\"" + object_->path() + "\" " + typeName() + " has no operation \"" + std::string(op) +
-                "\" to call later");
+        const std::string message =
+            "\"" + object_->path() + "\" " + typeName() + " has no operation \"" + std::string(op) + "\" to call later";
+        logLine(message);
+        DT_FAULT(message);
         return;
     }
     Engine& e = engine();

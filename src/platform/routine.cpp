@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "clock_seconds.h"
+#include "debug_check.h"
 #include "engine_internals.h"
 #include "registry.h"
 
@@ -91,8 +92,10 @@ void Component::startRoutine(std::string_view name) {
     const TypeInfo* t = type_ ? type_ : registry().typeOf(*this);
     const RoutineInfo* info = t ? t->routine(name) : nullptr;
     if (!info) {
-        logLine("\"" + (object_ ? object_->path() : std::string()) + "\" " + typeName() +
-                " has no routine \"" + std::string(name) + "\"");
+        const std::string message = "\"" + (object_ ? object_->path() : std::string()) + "\" " + typeName() +
+                                    " has no routine \"" + std::string(name) + "\"";
+        logLine(message);
+        DT_FAULT(message);
         return;
     }
     Routine r = info->start(*this);

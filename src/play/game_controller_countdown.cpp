@@ -2,6 +2,7 @@
 // the way on to the next level.
 #include "ads/ads_manager.h"
 #include "audio/audio_manager.h"
+#include "platform/debug_check.h"
 #include "platform/engine.h"
 #include "platform/prefs.h"
 #include "platform/ui/image.h"
@@ -64,7 +65,10 @@ int GameController::judgeStars() const {
 dt::Routine GameController::GameOver() {
     numberOfStarsAchieved = judgeStars();
     if (numberOfStarsAchieved > 0) recordResult(numberOfStarsAchieved);
-    dt::PanelGroup& complete = *completeCanvas.get();
+    dt::PanelGroup* completePanel = completeCanvas.get();
+    DT_CHECK(completePanel, "GameController: the complete panel went away before the level ended");
+    if (!completePanel) co_return;
+    dt::PanelGroup& complete = *completePanel;
     // The zero-star cover sits over Next: a lost level offers only Retry, Home and levels.
     if (complete.object().childCount() > 0)
         complete.object().child(complete.object().childCount() - 1)->setActive(numberOfStarsAchieved == 0);
@@ -91,7 +95,10 @@ void GameController::SetCurrentChapterTotalStars(std::string currentChapter, int
 }
 
 void GameController::OpenCompleteMenu() {
-    dt::PanelGroup& complete = *completeCanvas.get();
+    dt::PanelGroup* completePanel = completeCanvas.get();
+    DT_CHECK(completePanel, "GameController: no complete panel to open");
+    if (!completePanel) return;
+    dt::PanelGroup& complete = *completePanel;
     const int total = engine().prefs().getInt(totalStarsKey(store().currentChapterName), 0);
     setChildText(complete, "TotalStarsText", std::to_string(total) + "/" + std::to_string(kMaxChapterStars));
     SetCompleteTitleText();
@@ -109,7 +116,7 @@ void GameController::SetCompleteTitleText() {
                         : numberOfStarsAchieved == 2 ? "good"
                         : numberOfStarsAchieved == 1 ? "not bad"
                                                      : "try again";
-    setChildText(*completeCanvas.get(), "CompleteText", title);
+    if (dt::PanelGroup* complete = completeCanvas.get()) setChildText(*complete, "CompleteText", title);
 }
 
 void GameController::SetButtonInteractible() {

@@ -2,6 +2,7 @@
 // pause panel, the one-time tutorial and the buttons that leave the level.
 #include "ads/ads_manager.h"
 #include "audio/audio_manager.h"
+#include "platform/debug_check.h"
 #include "platform/engine.h"
 #include "platform/prefs.h"
 #include "platform/ui/image.h"
@@ -28,7 +29,13 @@ bool lookUp(dt::Engine& engine, const char* path, const char* kind, dt::CompRef<
 
 }  // namespace
 
-GlobalVariables& GameController::store() const { return *globalVariables.get(); }
+// Only reached once the scene is wired, which found the store; a store that went away since
+// is a fault of the program.
+GlobalVariables& GameController::store() const {
+    GlobalVariables* gv = globalVariables.get();
+    DT_CHECK(gv, "GameController: the progress store went away during the level");
+    return *gv;
+}
 
 void GameController::playSound(void (AudioManager::*play)()) {
     if (AudioManager* a = audioManager.get()) (a->*play)();

@@ -1,7 +1,9 @@
 // Named operations as buttons, animation events and the driver call them: arguments from
 // text, and clear log lines when a call cannot be made.
+#include <functional>
 #include <variant>
 
+#include "platform/debug_check.h"
 #include "platform/ui/panel_group.h"
 #include "probe.h"
 
@@ -61,9 +63,32 @@ TEST_F(EngineTest, CallOperationReachesTheRegisteredOperationOrLogsWhy) {
 
     EXPECT_FALSE(p->callOperation("Add", "four"));
     EXPECT_EQ(p->count, 3);
-    EXPECT_FALSE(p->callOperation("Jump"));
+    {
+        FaultsOnlyLogged logged;  // the release path: log and go on
+        EXPECT_FALSE(p->callOperation("Jump"));
+    }
     EXPECT_TRUE(engine.log().contains("\"A\" Probe.Add: expected a whole number, found \"four\""));
     EXPECT_TRUE(engine.log().contains("\"A\" Probe has no operation \"Jump\""));
+}
+
+// A name that no component has is a fault of the program: where faults stop the run (Debug
+// and sanitizer builds), each way of reaching code by name stops it, naming the name.
+TEST_F(EngineTest, AMisspeltNameStopsTheRunWhereFaultsStop) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Probe* p = probeOn(engine.createObject("A"), "A");
+    const struct {
+        const char* way;
+        std::function<void()> call;
+        const char* message;
+    } cases[] = {
+        {"operation", [&] { p->callOperation("Jmup"); }, "has no operation \"Jmup\""},
+        {"routine", [&] { p->startRoutine("Blnik"); }, "has no routine \"Blnik\""},
+        {"delayed call", [&] { p->invoke("Jmup", 1); }, "has no operation \"Jmup\" to call later"},
+    };
+    const bool was = faultsStop();
+    setFaultsStop(true);
+    for (const auto& c : cases) EXPECT_DEATH(c.call(), c.message) << c.way;
+    setFaultsStop(was);
 }
 
 TEST_F(EngineTest, ComponentsKnowTheirRegisteredTypeHoweverTheyWereMade) {

@@ -1,4 +1,5 @@
 // Timed routines: owned by their component, stopped by name, destroyed with it.
+#include "platform/debug_check.h"
 #include "probe.h"
 
 namespace dt::test {
@@ -39,6 +40,7 @@ TEST_F(EngineTest, NamedRoutinesStartThroughTheRegistryAndStopByName) {
     frames(60);
     EXPECT_EQ(countOf("A Blink"), 2);
 
+    FaultsOnlyLogged logged;  // the release path: log and go on
     p->startRoutine("NoSuchRoutine");
     EXPECT_TRUE(engine.log().contains("\"A\" Probe has no routine \"NoSuchRoutine\""));
 }

@@ -1,4 +1,5 @@
 // Game time, real time and the time scale as routines and delayed calls see them.
+#include "platform/debug_check.h"
 #include "probe.h"
 
 namespace dt::test {
@@ -102,6 +103,7 @@ TEST_F(EngineTest, CancellingByNameLeavesOtherCallsAndComponentsAlone) {
     EXPECT_EQ(b->count, 1);
     EXPECT_TRUE(engine.log().contains("\"A\" Probe.Add: expected a whole number"));
 
+    FaultsOnlyLogged logged;  // the release path: log and go on
     a->invoke("NoSuchOp", 0);
     EXPECT_FALSE(a->isInvoking("NoSuchOp"));
     EXPECT_TRUE(engine.log().contains("has no operation \"NoSuchOp\""));
