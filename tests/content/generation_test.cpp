@@ -48,8 +48,8 @@ TEST(Generation, EverySetsHardestLevelPassesTheValidator) {
         EXPECT_EQ(pair.left.height(), 1027);
         LevelCheck c = checkLevel(data, pair.left, pair.right, set + "/24");
         for (const std::string& f : c.failures) ADD_FAILURE() << f;
-        // Later levels keep their differences small but still well above the minimum.
-        for (const RegionCheck& r : c.regions) EXPECT_GE(r.stats.lumaVisible, 2 * ValidatorLimits::kMinLumaPixels);
+        // Later levels keep their differences subtle but still above the floor, with room.
+        for (const RegionCheck& r : c.regions) EXPECT_GE(r.visible.scaled, 1.2 * ValidatorLimits::kMinVisiblePixels);
     }
 }
 

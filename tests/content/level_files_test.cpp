@@ -23,7 +23,8 @@ protected:
         fs::create_directories(dir_);
         // A whole-picture region, a corner one and one at the tap minimum.
         level_ = {"magicKingdom", 2, 1024, 1027,
-                  {{"Diff01", {0, 0, 1024, 1027}, "moved"}, {"Diff02", {924, 927, 100, 100}, "added"}, {"Diff03", {512, 0, 88, 88}, "part"}}};
+                  {{"Diff01", {0, 0, 1024, 1027}, "moved"}, {"Diff02", {924, 927, 100, 100}, "added"}, {"Diff03", {512, 0, 88, 88}, "part"}},
+                  "throne hall"};
         Surface picture(1024, 1027, false);
         writeLevelFiles(dir_.string(), level_, picture, picture);
     }
@@ -67,6 +68,7 @@ TEST_F(LevelFiles, PlacesDifferenceObjectsInWorldUnitsOfTheLeftPicture) {
     EXPECT_EQ(back.regions.size(), 3u);
     EXPECT_EQ(back.regions[1].rect, level_.regions[1].rect);
     EXPECT_EQ(back.regions[1].kind, "added");
+    EXPECT_EQ(back.setting, "throne hall");
 }
 
 TEST_F(LevelFiles, CheckNamesTheObjectThatDriftedFromItsRegion) {
@@ -96,6 +98,7 @@ TEST_F(LevelFiles, ReadingLevelJsonNamesTheFileAndTheKey) {
         {R"({"set":"a","level":"one","width":10,"height":10,"regions":[]})", path + ": key \"level\" must be an integer"},
         {R"({"set":"a","level":1,"width":10,"height":10,"regions":[{"name":"Diff01","x":0,"y":0,"w":5}]})",
          path + ": regions[0]: missing key \"h\""},
+        {R"({"set":"a","level":1,"width":10,"height":10,"setting":3,"regions":[]})", path + ": key \"setting\" must be a string"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -25,7 +25,8 @@ TEST(Validator, AcceptsAWellMadePair) {
     EXPECT_EQ(c.changedOutside, 0);
     ASSERT_EQ(c.regions.size(), 15u);
     EXPECT_EQ(c.regions[0].stats.changed, 36 * 36);
-    EXPECT_EQ(c.regions[0].stats.lumaVisible, 36 * 36);
+    EXPECT_EQ(c.regions[0].visible.pixels, 36 * 36);
+    EXPECT_EQ(c.regions[0].visible.lightPixels, 36 * 36);
     EXPECT_EQ(c.regions[0].stats.bounds, changeIn(0));
 }
 
@@ -50,16 +51,23 @@ TEST(Validator, CatchesEachFaultAndNamesLevelAndRegion) {
          {"test/1: Diff03: tap area 0.56 x 0.94 world units"}},
         {"too few changed pixels to see",
          [](Pair& p) {
+             // 10 x 5 px of a 500 px wide picture count as 210 at 1024 px.
              fill(p.right, changeIn(3), kGrey);
              fill(p.right, {changeIn(3).x, changeIn(3).y, 10, 5}, kDark);
          },
-         {"test/1: Diff04: only 50 changed pixels, needs 150"}},
+         {"test/1: Diff04: only 210 visibly changed pixels (dE > 15, at 1024 px width), needs 1000 in the first levels"}},
+        {"a change too faint to see, however large",
+         [](Pair& p) {
+             // Grey 128 to 140: every pixel changes, by dE 4.6.
+             fill(p.right, changeIn(3), 0xFF8C8C8Cu);
+         },
+         {"test/1: Diff04: only 0 visibly changed pixels"}},
         {"a change of hue alone",
          [](Pair& p) {
-             // Same brightness (luma 130 against 128), clearly another colour.
-             fill(p.right, changeIn(4), 0xFFAA6E82u);
+             // Grey to a pink of about the same lightness (L* 54.7 against 53.6): dE 29.
+             fill(p.right, changeIn(4), 0xFFB07088u);
          },
-         {"test/1: Diff05: brightness changes in only 0 pixels"}},
+         {"test/1: Diff05: lightness changes in only 0 pixels (a hue-only change?), needs 150"}},
         {"changed pixels outside every region",
          [](Pair& p) { fill(p.right, {kCell - 2, 10, 4, 40}, kDark); },
          {"test/1: 160 changed pixels outside every region, within (98,10 4x40)"}},
@@ -87,6 +95,31 @@ TEST(Validator, CatchesEachFaultAndNamesLevelAndRegion) {
         EXPECT_FALSE(c.ok());
         std::string all = joined(c);
         for (const std::string& e : f.expected) EXPECT_NE(all.find(e), std::string::npos) << "missing \"" << e << "\" in\n" << all;
+    }
+}
+
+TEST(Validator, AsksTheFirstLevelsForPlainerChanges) {
+    // 18 x 18 px at 500 px width count as 1359 at 1024: enough for any level. 12 x 12 px
+    // count as 604: enough from level 5 on only.
+    struct Case {
+        int level;
+        int side;
+        bool ok;
+    };
+    for (Case k : {Case{1, 18, true}, Case{4, 12, false}, Case{5, 12, true}, Case{24, 12, true}}) {
+        SCOPED_TRACE("level " + std::to_string(k.level) + ", side " + std::to_string(k.side));
+        Pair p = validPair();
+        p.level.level = k.level;
+        fill(p.right, changeIn(6), kGrey);
+        fill(p.right, {changeIn(6).x, changeIn(6).y, k.side, k.side}, kDark);
+        LevelCheck c = checkLevel(p.level, p.left, p.right, "test/" + std::to_string(k.level));
+        EXPECT_EQ(c.ok(), k.ok) << joined(c);
+        if (!k.ok) {
+            EXPECT_NE(joined(c).find("Diff07: only 604 visibly changed pixels (dE > 15, at 1024 px width), needs 1000 "
+                                     "in the first levels"),
+                      std::string::npos)
+                << joined(c);
+        }
     }
 }
 

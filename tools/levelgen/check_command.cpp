@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 
 #include "commands.h"
 #include "contact_sheet.h"
@@ -29,28 +30,55 @@ std::string size(const Rect& r, const WorldMapping& map) {
     return buf;
 }
 
+// Per set: the tap areas, how plainly the differences show (pixels changed by dE > 15 at
+// 1024 px width: smallest, median, smallest in the first levels) and the settings used.
 void printTable(const std::vector<std::string>& sets, const std::map<std::string, std::vector<Loaded*>>& bySet) {
-    std::printf("%-16s %6s %22s %22s %15s %8s\n", "set", "levels", "smallest region", "median region",
-                "min changed px", "outside");
+    std::printf("%-16s %6s %20s %20s %9s %9s %9s %8s %8s\n", "set", "levels", "smallest region", "median region",
+                "min seen", "median", "min 1-4", "outside", "settings");
     for (const std::string& set : sets) {
         auto it = bySet.find(set);
         if (it == bySet.end()) continue;
         std::vector<Rect> rects;
+        std::vector<double> seen;
+        std::set<std::string> settings;
         WorldMapping map{it->second.front()->data.width, it->second.front()->data.height};
-        int minChanged = -1;
+        double easiest = -1;
         long outside = 0;
         for (const Loaded* l : it->second) {
             outside += l->check.changedOutside;
+            if (!l->data.setting.empty()) settings.insert(l->data.setting);
             for (const RegionCheck& rc : l->check.regions) {
                 rects.push_back(rc.region.rect);
-                if (minChanged < 0 || rc.stats.changed < minChanged) minChanged = rc.stats.changed;
+                seen.push_back(rc.visible.scaled);
+                if (l->data.level <= ValidatorLimits::kEasyLevels && (easiest < 0 || rc.visible.scaled < easiest))
+                    easiest = rc.visible.scaled;
             }
         }
         std::sort(rects.begin(), rects.end(), [](const Rect& a, const Rect& b) { return a.area() < b.area(); });
+        std::sort(seen.begin(), seen.end());
         std::string smallest = rects.empty() ? "-" : size(rects.front(), map);
         std::string median = rects.empty() ? "-" : size(rects[rects.size() / 2], map);
-        std::printf("%-16s %6zu %22s %22s %15d %8ld\n", set.c_str(), it->second.size(), smallest.c_str(),
-                    median.c_str(), minChanged, outside);
+        std::printf("%-16s %6zu %20s %20s %9.0f %9.0f %9.0f %8ld %8zu\n", set.c_str(), it->second.size(),
+                    smallest.c_str(), median.c_str(), seen.empty() ? 0 : seen.front(),
+                    seen.empty() ? 0 : seen[seen.size() / 2], easiest, outside, settings.size());
+    }
+}
+
+// Each level's setting and its plainest and subtlest difference, one line per level.
+void printLevels(const std::vector<std::string>& sets, const std::map<std::string, std::vector<Loaded*>>& bySet) {
+    for (const std::string& set : sets) {
+        auto it = bySet.find(set);
+        if (it == bySet.end()) continue;
+        std::printf("%s:\n", set.c_str());
+        for (const Loaded* l : it->second) {
+            double lo = -1, hi = 0;
+            for (const RegionCheck& rc : l->check.regions) {
+                lo = lo < 0 ? rc.visible.scaled : std::min(lo, rc.visible.scaled);
+                hi = std::max(hi, rc.visible.scaled);
+            }
+            std::printf("  %2d  %-24s seen %6.0f .. %6.0f\n", l->data.level,
+                        l->data.setting.empty() ? "-" : l->data.setting.c_str(), lo, hi);
+        }
     }
 }
 
@@ -113,6 +141,7 @@ int runCheck(const std::string& out, unsigned threads) {
         for (const std::string& f : l->check.failures) failures.push_back(f);
     }
     printTable(sets, bySet);
+    printLevels(sets, bySet);
 
     fs::create_directories(out + "/check");
     for (const auto& [set, list] : bySet) {

@@ -32,15 +32,26 @@ void writeContactSheet(const std::string& path, const std::string& title, const 
             cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
             cairo_paint(cr);
         }
-        for (const Region& r : e.level.regions) {
-            cairo_rectangle(cr, x + r.rect.x * sx, y + r.rect.y * sy, r.rect.w * sx, r.rect.h * sy);
+        // Each region boxed and numbered as in level.json (Diff01 is 1).
+        setFont(cr, 10);
+        for (std::size_t n = 0; n < e.level.regions.size(); ++n) {
+            const Rect& r = e.level.regions[n].rect;
+            double rx = x + r.x * sx, ry = y + r.y * sy;
+            cairo_rectangle(cr, rx, ry, r.w * sx, r.h * sy);
             cairo_set_line_width(cr, 1.6);
             setColour(cr, hex("#ff2d6f"));
             cairo_stroke(cr);
+            std::string number = std::to_string(n + 1);
+            cairo_rectangle(cr, rx, ry, 6.0 * static_cast<double>(number.size()) + 3, 11);
+            fillFlat(cr, hex("#ff2d6f"));
+            setColour(cr, {1, 1, 1});
+            cairo_move_to(cr, rx + 1.5, ry + 9.5);
+            cairo_show_text(cr, number.c_str());
         }
         setColour(cr, hex("#e0dcea"));
         setFont(cr, 15, false);
         std::string text = "level " + std::to_string(e.level.level);
+        if (!e.level.setting.empty()) text += ": " + e.level.setting;
         cairo_move_to(cr, x, y + cellH + 17);
         cairo_show_text(cr, text.c_str());
     }

@@ -1,26 +1,24 @@
 #include "differences.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <memory>
 #include <optional>
 
 #include "composition.h"
+#include "difference_kinds.h"
 #include "error.h"
+#include "perceptual_change.h"
 #include "pixel_change.h"
 #include "validator.h"
 
 namespace levelgen {
 namespace {
 
-enum class Kind { Removed, Added, Recolour, Resize, Moved, Mirrored, Part };
-constexpr std::array<const char*, 7> kKindNames = {"removed", "added", "recolour", "resize",
-                                                   "moved", "mirrored", "part"};
+using Kind = const DifferenceKind*;
 
 // The generator asks for more than the validator's minimum, so every region passes with room.
-constexpr int kSafeChanged = ValidatorLimits::kMinChangedPixels * 2;
-constexpr int kSafeLuma = ValidatorLimits::kMinLumaPixels * 2;
+constexpr double kSafety = 1.25;
 constexpr int kRegionSide = 96;   // a little above the minimum tap size
 constexpr int kReserveMargin = 12;
 constexpr int kRegionMargin = 8;
@@ -33,46 +31,46 @@ struct Change {
     Rect reserved;                // the tap area it may use, kept apart from the others
 };
 
+std::vector<Kind> allKinds() {
+    std::vector<Kind> out;
+    for (const DifferenceKind& k : differenceKinds()) out.push_back(&k);
+    return out;
+}
+
 std::vector<Kind> planKinds(double t, Rng& rng) {
-    // One of each kind first, so every level mixes them; the rest by weight, with later
-    // levels leaning on the subtler kinds.
-    std::vector<Kind> plan = {Kind::Removed, Kind::Added, Kind::Recolour, Kind::Resize,
-                              Kind::Moved, Kind::Mirrored, Kind::Part};
-    const std::array<double, 7> early = {3, 2, 2, 2, 1.5, 1, 2};
-    const std::array<double, 7> late = {1.5, 1, 3, 2, 2, 1.5, 3};
+    // One of each kind first, so every level mixes them; the rest by weight.
+    std::vector<Kind> plan = allKinds();
     while (static_cast<int>(plan.size()) < kDifferencesPerLevel) {
         double total = 0;
-        std::array<double, 7> w{};
-        for (std::size_t i = 0; i < w.size(); ++i) total += w[i] = early[i] + (late[i] - early[i]) * t;
+        std::vector<double> w;
+        for (const DifferenceKind& k : differenceKinds()) {
+            w.push_back(k.earlyWeight + (k.lateWeight - k.earlyWeight) * t);
+            total += w.back();
+        }
         double pick = rng.uniform() * total;
         std::size_t i = 0;
         while (i + 1 < w.size() && pick >= w[i]) pick -= w[i++];
-        plan.push_back(static_cast<Kind>(i));
+        plan.push_back(&differenceKinds()[i]);
     }
     rng.shuffle(plan);
     return plan;
 }
 
-Rgb recoloured(Rgb c, double t, Rng& rng) {
-    double shift = (0.34 - 0.16 * t) * rng.range(0.9, 1.15);
-    double l = lightness(c);
-    double target = l + (l > 0.55 ? -shift : l < 0.35 ? shift : rng.sign() * shift);
-    target = std::clamp(target, 0.12, 0.9);
-    Rgb out = withLightness(hueShift(c, rng.sign() * rng.range(40, 140)), target);
-    // Make sure brightness itself moved, not only the hue.
-    if (std::abs(luma(out) - luma(c)) < 0.12) out = withLightness(out, luma(c) > 0.5 ? target - 0.15 : target + 0.15);
-    return out;
+// Whether a measured change is plain enough for this level, with the generator's margin.
+bool plainEnough(const PerceptualChange& c, double scale, int level) {
+    return static_cast<double>(c.pixels) * scale >= ValidatorLimits::minVisiblePixels(level) * kSafety &&
+           static_cast<double>(c.lightPixels) * scale >= ValidatorLimits::kMinLightPixels * kSafety;
 }
 
 class Maker {
 public:
     Maker(const Scene& left, int level, Rng& rng)
-        : left_(left), rng_(rng), t_(levelProgress(level)),
-          picture_{0, 0, left.backdrop.width, left.backdrop.height} {}
+        : left_(left), rng_(rng), level_(level), t_(levelProgress(level)),
+          picture_{0, 0, left.backdrop.width, left.backdrop.height}, scale_(referenceAreaScale(left.backdrop.width)) {}
 
     std::optional<Change> propose(Kind kind, const std::vector<Change>& taken) {
         for (int attempt = 0; attempt < 30; ++attempt) {
-            std::optional<Change> c = kind == Kind::Added ? proposeAdded() : proposeOn(kind, taken);
+            std::optional<Change> c = proposeOne(kind, taken);
             if (!c) continue;
             if (!reserve(*c, taken)) continue;
             if (!visibleEnough(*c)) continue;
@@ -94,8 +92,11 @@ public:
             if (inkOf_[i].overlaps(c.window)) before.items.push_back(left_.items[i]);
         Scene after = apply({c}, before);
         Surface a = renderWindow(before, c.window, backdrop()), b = renderWindow(after, c.window, backdrop());
-        ChangeStats s = measureChange(a, b, {0, 0, c.window.w, c.window.h});
-        return s.changed >= kSafeChanged && s.lumaVisible >= kSafeLuma;
+        return plainEnough(measurePerceptualChange(a, b, {0, 0, c.window.w, c.window.h}), scale_, level_);
+    }
+
+    bool plainEnoughIn(const Surface& left, const Surface& right, const Rect& window) const {
+        return plainEnough(measurePerceptualChange(left, right, window), scale_, level_);
     }
 
     Scene apply(const std::vector<Change>& changes) const { return apply(changes, left_); }
@@ -128,8 +129,7 @@ private:
         std::vector<const Item*> free;
         for (const Item& it : left_.items) {
             if (it.landmark) continue;
-            if (kind == Kind::Part && !it.kind->hasPart) continue;
-            if (kind == Kind::Mirrored && !it.kind->mirrorShows) continue;
+            if (kind->suits && !kind->suits(*it.kind)) continue;
             bool used = std::any_of(taken.begin(), taken.end(), [&](const Change& c) { return c.targetId == it.id; });
             if (!used) free.push_back(&it);
         }
@@ -137,57 +137,14 @@ private:
         return rng_.pick(free);
     }
 
-    std::optional<Change> proposeOn(Kind kind, const std::vector<Change>& taken) {
-        const Item* target = randomTarget(kind, taken);
-        if (!target) return std::nullopt;
-        Change c{kind, target->id, *target, {}, {}};
-        Item& n = *c.replacement;
-        switch (kind) {
-        case Kind::Removed:
-            c.replacement.reset();
-            break;
-        case Kind::Recolour:
-            n.look.main = recoloured(n.look.main, t_, rng_);
-            break;
-        case Kind::Resize: {
-            double f = 1 + (0.42 - 0.2 * t_) * rng_.range(0.9, 1.15);
-            n.height *= rng_.chance(0.55) ? f : 1 / f;
-            break;
-        }
-        case Kind::Moved: {
-            double w = n.height * n.kind->aspect;
-            double d = std::max(16.0, (0.75 - 0.4 * t_) * std::max(w, n.height * 0.6));
-            n.x += rng_.sign() * d;
-            if (n.kind->place == Place::Sky && rng_.chance(0.4)) n.y += rng_.sign() * d * 0.6;
-            if (n.kind->place == Place::Ground && rng_.chance(0.3)) n.tilt = rng_.sign() * 0.25;
-            break;
-        }
-        case Kind::Mirrored:
-            if (!n.kind->mirrorShows) return std::nullopt;
-            n.flipped = !n.flipped;
-            break;
-        case Kind::Part:
-            if (!n.kind->hasPart) return std::nullopt;
-            n.look.part = !n.look.part;
-            break;
-        case Kind::Added:
-            return std::nullopt;
-        }
-        c.window = inkBounds(*target);
+    std::optional<Change> proposeOne(Kind kind, const std::vector<Change>& taken) {
+        const Item* target = kind->needsTarget ? randomTarget(kind, taken) : nullptr;
+        if (kind->needsTarget && !target) return std::nullopt;
+        Change c{kind, target ? target->id : -1, target ? std::optional<Item>(*target) : std::nullopt, {}, {}};
+        ChangeTools tools{left_, rng_, t_, nextAdded_};
+        if (!kind->change(target, tools, c.replacement)) return std::nullopt;
+        if (target) c.window = inkBounds(*target);
         if (c.replacement) c.window = c.window.united(inkBounds(*c.replacement));
-        return c;
-    }
-
-    std::optional<Change> proposeAdded() {
-        const auto& props = left_.theme->props;
-        const PropKind& kind = props[static_cast<std::size_t>(rng_.between(0, static_cast<int>(props.size()) - 1))];
-        // Kinds limited per picture (a single sun) are never added: two additions could pass
-        // the limit together.
-        if (kind.maxCount > 0) return std::nullopt;
-        Item it;
-        if (!placeProp(left_, kind, 1.0 - 0.3 * t_, rng_, it)) return std::nullopt;
-        it.id = 100000 + nextAdded_++;
-        Change c{Kind::Added, -1, it, inkBounds(it), {}};
         return c;
     }
 
@@ -206,8 +163,10 @@ private:
 
     const Scene& left_;
     Rng& rng_;
+    int level_;
     double t_;
     Rect picture_;
+    double scale_;  // pixel counts of this picture to counts at the reference width
     int nextAdded_ = 0;
     std::vector<Rect> inkOf_;  // of the left scene's items, by index
     std::unique_ptr<Surface> backdrop_;
@@ -223,8 +182,7 @@ MadePair makeDifferences(const Scene& leftScene, int level, Rng& rng, const std:
 
     // The wanted kind first, then the others in a random order, so no kind crowds out the rest.
     auto addOne = [&](Kind wanted, const std::vector<Change>& blocked) {
-        std::vector<Kind> order = {Kind::Removed, Kind::Added, Kind::Recolour, Kind::Resize,
-                                   Kind::Moved, Kind::Mirrored, Kind::Part};
+        std::vector<Kind> order = allKinds();
         rng.shuffle(order);
         order.insert(order.begin(), wanted);
         for (Kind k : order)
@@ -242,10 +200,8 @@ MadePair makeDifferences(const Scene& leftScene, int level, Rng& rng, const std:
     for (int round = 0;; ++round) {
         pair.right = renderScene(maker.apply(changes), &maker.backdrop());
         std::vector<std::size_t> weak;
-        for (std::size_t i = 0; i < changes.size(); ++i) {
-            ChangeStats s = measureChange(pair.left, pair.right, changes[i].window);
-            if (s.changed < kSafeChanged || s.lumaVisible < kSafeLuma) weak.push_back(i);
-        }
+        for (std::size_t i = 0; i < changes.size(); ++i)
+            if (!maker.plainEnoughIn(pair.left, pair.right, changes[i].window)) weak.push_back(i);
         if (weak.empty()) break;
         if (round == 3) throw Error(label + ": " + std::to_string(weak.size()) + " differences stay too hidden");
         // Replace the weak ones, keeping their targets out of reach of new proposals.
@@ -277,7 +233,7 @@ MadePair makeDifferences(const Scene& leftScene, int level, Rng& rng, const std:
         inside += s.changed;
         Rect r = fitInside(s.bounds.grown(kRegionMargin).clipped(changes[i].reserved), kRegionSide,
                            kRegionSide, changes[i].reserved);
-        pair.regions.push_back({regionName(static_cast<int>(i)), r, kKindNames[static_cast<std::size_t>(changes[i].kind)]});
+        pair.regions.push_back({regionName(static_cast<int>(i)), r, changes[i].kind->name});
     }
     long all = measureChange(pair.left, pair.right, whole).changed;
     if (all != inside)

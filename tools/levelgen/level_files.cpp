@@ -44,8 +44,10 @@ json levelJson(const LevelData& level) {
     for (const Region& r : level.regions)
         regions.push_back({{"name", r.name}, {"x", r.rect.x}, {"y", r.rect.y}, {"w", r.rect.w},
                            {"h", r.rect.h}, {"kind", r.kind}});
-    return {{"set", level.set}, {"level", level.level}, {"width", level.width},
-            {"height", level.height}, {"regions", regions}};
+    json out = {{"set", level.set}, {"level", level.level}, {"width", level.width},
+                {"height", level.height}, {"regions", regions}};
+    if (!level.setting.empty()) out["setting"] = level.setting;
+    return out;
 }
 
 const json& need(const json& j, const char* key, const std::string& where) {
@@ -135,6 +137,10 @@ LevelData readLevelJson(const std::string& path) {
     level.level = needInt(j, "level", path);
     level.width = needInt(j, "width", path);
     level.height = needInt(j, "height", path);
+    if (j.contains("setting")) {
+        if (!j["setting"].is_string()) throw Error(path + ": key \"setting\" must be a string");
+        level.setting = j["setting"].get<std::string>();
+    }
     const json& regions = need(j, "regions", path);
     if (!regions.is_array()) throw Error(path + ": key \"regions\" must be a list");
     for (std::size_t i = 0; i < regions.size(); ++i) {

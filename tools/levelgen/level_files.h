@@ -20,6 +20,7 @@ struct LevelData {
     int level = 0;
     int width = 0, height = 0;
     std::vector<Region> regions;
+    std::string setting = {};  // where the picture is set ("throne hall"); empty for imports
 };
 
 std::string regionName(int index);  // 0 -> "Diff01"

@@ -13,7 +13,6 @@ ChangeStats measureChange(const Surface& a, const Surface& b, const Rect& area) 
             PixelDelta d = comparePixels(a.pixel(x, y), b.pixel(x, y));
             if (!d.changed) continue;
             ++s.changed;
-            if (d.lumaVisible) ++s.lumaVisible;
             x0 = std::min(x0, x);
             y0 = std::min(y0, y);
             x1 = std::max(x1, x);

@@ -1,6 +1,7 @@
 #pragma once
-// What counts as a changed pixel between the two pictures, shared by the generator, the
-// validator and the importer so that all three agree.
+// What counts as a changed pixel at all between the two pictures (whether a player sees it
+// or not: that is perceptual_change.h), shared by the generator, the validator and the
+// importer so that all three agree on where the differences are.
 #include <cstdint>
 
 #include "geometry.h"
@@ -10,12 +11,8 @@ namespace levelgen {
 
 // A pixel has changed when any channel moved by more than this (of 255).
 constexpr int kChangedChannelDelta = 12;
-// A change a player can see in brightness, not only in hue (luma, of 255).
-constexpr int kVisibleLumaDelta = 24;
-
 struct PixelDelta {
     bool changed;
-    bool lumaVisible;
 };
 
 inline PixelDelta comparePixels(std::uint32_t a, std::uint32_t b) {
@@ -25,16 +22,11 @@ inline PixelDelta comparePixels(std::uint32_t a, std::uint32_t b) {
         int d = ch(a, shift) - ch(b, shift);
         maxDelta = d < 0 ? (-d > maxDelta ? -d : maxDelta) : (d > maxDelta ? d : maxDelta);
     }
-    // Rec. 601 weights, fixed point: 299, 587, 114.
-    int la = 299 * ch(a, 16) + 587 * ch(a, 8) + 114 * ch(a, 0);
-    int lb = 299 * ch(b, 16) + 587 * ch(b, 8) + 114 * ch(b, 0);
-    int dl = la > lb ? la - lb : lb - la;
-    return {maxDelta > kChangedChannelDelta, dl >= kVisibleLumaDelta * 1000};
+    return {maxDelta > kChangedChannelDelta};
 }
 
 struct ChangeStats {
-    int changed = 0;      // pixels that changed at all
-    int lumaVisible = 0;  // of those, pixels whose brightness changed visibly
+    int changed = 0;  // pixels that changed at all
     Rect bounds;          // tight box around the changed pixels
 };
 

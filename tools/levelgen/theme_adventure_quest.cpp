@@ -321,23 +321,23 @@ Theme makeAdventureQuestTheme() {
     t.accents = {hex("#ffd24a"), hex("#ffffff"), hex("#e84a5f"), hex("#3ac0ff")};
     t.backdropVariants = 2;
     t.landmarks = {
-        {"temple", paintTemple, 1.0, 300, 380, Place::Ground, false, false, {hex("#b8ad8a"), hex("#a8b09a"), hex("#c9b38a")}},
-        {"ship", paintShip, 1.2, 280, 360, Place::Ground, true, false, {hex("#8a5a3b"), hex("#6d4a35"), hex("#a0603a")}, {}, 1, false},
+        {.name = "temple", .paint = paintTemple, .aspect = 1.0, .minHeight = 300, .maxHeight = 380, .place = Place::Ground, .mirrorShows = false, .hasPart = false, .mains = {hex("#b8ad8a"), hex("#a8b09a"), hex("#c9b38a")}},
+        {.name = "ship", .paint = paintShip, .aspect = 1.2, .minHeight = 280, .maxHeight = 360, .place = Place::Ground, .mirrorShows = true, .hasPart = false, .mains = {hex("#8a5a3b"), hex("#6d4a35"), hex("#a0603a")}, .variants = 1, .shadow = false},
     };
     t.minLandmarks = 1;
     t.maxLandmarks = 2;
     t.props = {
-        {"palm", paintPalm, 0.9, 150, 220, Place::Ground, true, true, {hex("#3fae4a"), hex("#5cc05a"), hex("#2e8f5a")}},
-        {"chest", paintChest, 1.0, 60, 90, Place::Ground, false, true, {hex("#9a5a30"), hex("#7a4a2a"), hex("#b06a3a")}},
-        {"map", paintMap, 1.0, 50, 75, Place::Ground, true, true},
-        {"compass", paintCompass, 0.95, 50, 75, Place::Ground, true, true, {hex("#d9a030"), hex("#b08a50"), hex("#c0c0c8")}},
-        {"tent", paintTent, 1.1, 90, 130, Place::Ground, true, true},
-        {"parrot", paintParrot, 0.7, 70, 100, Place::Ground, true, true, {hex("#e84a3a"), hex("#3aa0e8"), hex("#4cc05a"), hex("#f0c030")}},
-        {"boulder", paintBoulder, 1.0, 50, 90, Place::Ground, true, true, {hex("#9a9aa8"), hex("#a89a88"), hex("#8a9098")}},
-        {"campfire", paintCampfire, 1.0, 60, 85, Place::Ground, false, true, {hex("#ff8a3a"), hex("#ff6a2a")}},
-        {"gull", paintGull, 1.2, 30, 50, Place::Sky, true, true, {hex("#ffffff"), hex("#f0f0f0")}},
-        {"cloud", paintCloud, 1.9, 50, 75, Place::Sky, true, true, {hex("#ffffff")}},
-        {"fern", paintBush, 1.1, 50, 80, Place::Ground, true, true, {hex("#3f9f4a"), hex("#5cb85a"), hex("#2e8f6a")}},
+        {.name = "palm", .paint = paintPalm, .aspect = 0.9, .minHeight = 150, .maxHeight = 220, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#3fae4a"), hex("#5cc05a"), hex("#2e8f5a")}},
+        {.name = "chest", .paint = paintChest, .aspect = 1.0, .minHeight = 60, .maxHeight = 90, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#9a5a30"), hex("#7a4a2a"), hex("#b06a3a")}},
+        {.name = "map", .paint = paintMap, .aspect = 1.0, .minHeight = 50, .maxHeight = 75, .place = Place::Ground, .mirrorShows = true, .hasPart = true},
+        {.name = "compass", .paint = paintCompass, .aspect = 0.95, .minHeight = 50, .maxHeight = 75, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#d9a030"), hex("#b08a50"), hex("#c0c0c8")}},
+        {.name = "tent", .paint = paintTent, .aspect = 1.1, .minHeight = 90, .maxHeight = 130, .place = Place::Ground, .mirrorShows = true, .hasPart = true},
+        {.name = "parrot", .paint = paintParrot, .aspect = 0.7, .minHeight = 70, .maxHeight = 100, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#e84a3a"), hex("#3aa0e8"), hex("#4cc05a"), hex("#f0c030")}},
+        {.name = "boulder", .paint = paintBoulder, .aspect = 1.0, .minHeight = 50, .maxHeight = 90, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#9a9aa8"), hex("#a89a88"), hex("#8a9098")}},
+        {.name = "campfire", .paint = paintCampfire, .aspect = 1.0, .minHeight = 60, .maxHeight = 85, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#ff8a3a"), hex("#ff6a2a")}},
+        {.name = "gull", .paint = paintGull, .aspect = 1.2, .minHeight = 30, .maxHeight = 50, .place = Place::Sky, .mirrorShows = true, .hasPart = true, .mains = {hex("#ffffff"), hex("#f0f0f0")}},
+        {.name = "cloud", .paint = paintCloud, .aspect = 1.9, .minHeight = 50, .maxHeight = 75, .place = Place::Sky, .mirrorShows = true, .hasPart = true, .mains = {hex("#ffffff")}},
+        {.name = "fern", .paint = paintBush, .aspect = 1.1, .minHeight = 50, .maxHeight = 80, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#3f9f4a"), hex("#5cb85a"), hex("#2e8f6a")}},
     };
     return t;
 }

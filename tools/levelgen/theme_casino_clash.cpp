@@ -287,25 +287,24 @@ Theme makeCasinoClashTheme() {
     t.horizonMin = 0.45;
     t.horizonMax = 0.55;
     t.landmarks = {
-        {"card table", paintCardTable, 2.0, 190, 240, Place::Ground, false, false, {hex("#1f8a4a"), hex("#2a6a9a"), hex("#8a2a3a")},
-         {{-0.45, 0.45, -0.53}}},
-        {"slot machine", paintBigSlot, 0.8, 260, 320, Place::Ground, true, false, {hex("#c8323a"), hex("#3a5ac8"), hex("#8a3ac8")}},
+        {.name = "card table", .paint = paintCardTable, .aspect = 2.0, .minHeight = 190, .maxHeight = 240, .place = Place::Ground, .mirrorShows = false, .hasPart = false, .mains = {hex("#1f8a4a"), hex("#2a6a9a"), hex("#8a2a3a")}, .shelves = {{-0.45, 0.45, -0.53}}},
+        {.name = "slot machine", .paint = paintBigSlot, .aspect = 0.8, .minHeight = 260, .maxHeight = 320, .place = Place::Ground, .mirrorShows = true, .hasPart = false, .mains = {hex("#c8323a"), hex("#3a5ac8"), hex("#8a3ac8")}},
     };
     t.minLandmarks = 2;
     t.maxLandmarks = 2;
     t.props = {
-        {"chips", paintChips, 1.0, 40, 60, Place::Surface, false, true},
-        {"floor chips", paintChips, 1.0, 70, 100, Place::Ground, false, true},
-        {"card", paintCard, 0.68, 55, 75, Place::Surface, true, true, {hex("#ffffff")}, {}, 2},
-        {"dice", paintDice, 1.0, 40, 60, Place::Surface, false, true, {hex("#f8f8f8"), hex("#e84a4a"), hex("#3a7ae8")}, {}, 2},
-        {"floor dice", paintDice, 1.0, 65, 95, Place::Ground, false, true, {hex("#f8f8f8"), hex("#e84a4a"), hex("#f0b030")}, {}, 2},
-        {"cocktail", paintCocktail, 0.8, 80, 115, Place::Ground, true, true, {hex("#ff6a8a"), hex("#6ad0ff"), hex("#ffb03a")}},
-        {"money bag", paintMoneyBag, 0.95, 80, 115, Place::Ground, false, true, {hex("#c8a060"), hex("#a88a50"), hex("#7aa050")}},
-        {"slot", paintSmallSlot, 0.8, 130, 170, Place::Ground, true, true, {hex("#c8323a"), hex("#3a5ac8"), hex("#2fae6a")}},
-        {"chandelier", paintChandelier, 1.0, 80, 120, Place::Sky, false, true, {hex("#ffd070"), hex("#ffe8a0")}, {}, 1, false},
-        {"neon star", paintNeonStar, 1.0, 55, 85, Place::Sky, false, true, {hex("#ff4ad0"), hex("#4ae0ff"), hex("#ffe04a")}, {}, 1, false},
-        {"horseshoe", paintHorseshoe, 0.9, 60, 85, Place::Sky, false, false, {hex("#d0d0d8"), hex("#f0c040")}, {}, 1, false},
-        {"plant", paintPlant, 0.9, 110, 150, Place::Ground, true, true, {hex("#c86a3a"), hex("#e0e0e8"), hex("#3a3a4a")}},
+        {.name = "chips", .paint = paintChips, .aspect = 1.0, .minHeight = 40, .maxHeight = 60, .place = Place::Surface, .mirrorShows = false, .hasPart = true},
+        {.name = "floor chips", .paint = paintChips, .aspect = 1.0, .minHeight = 70, .maxHeight = 100, .place = Place::Ground, .mirrorShows = false, .hasPart = true},
+        {.name = "card", .paint = paintCard, .aspect = 0.68, .minHeight = 55, .maxHeight = 75, .place = Place::Surface, .mirrorShows = true, .hasPart = true, .mains = {hex("#ffffff")}, .variants = 2},
+        {.name = "dice", .paint = paintDice, .aspect = 1.0, .minHeight = 40, .maxHeight = 60, .place = Place::Surface, .mirrorShows = false, .hasPart = true, .mains = {hex("#f8f8f8"), hex("#e84a4a"), hex("#3a7ae8")}, .variants = 2},
+        {.name = "floor dice", .paint = paintDice, .aspect = 1.0, .minHeight = 65, .maxHeight = 95, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#f8f8f8"), hex("#e84a4a"), hex("#f0b030")}, .variants = 2},
+        {.name = "cocktail", .paint = paintCocktail, .aspect = 0.8, .minHeight = 80, .maxHeight = 115, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#ff6a8a"), hex("#6ad0ff"), hex("#ffb03a")}},
+        {.name = "money bag", .paint = paintMoneyBag, .aspect = 0.95, .minHeight = 80, .maxHeight = 115, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#c8a060"), hex("#a88a50"), hex("#7aa050")}},
+        {.name = "slot", .paint = paintSmallSlot, .aspect = 0.8, .minHeight = 130, .maxHeight = 170, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#c8323a"), hex("#3a5ac8"), hex("#2fae6a")}},
+        {.name = "chandelier", .paint = paintChandelier, .aspect = 1.0, .minHeight = 80, .maxHeight = 120, .place = Place::Sky, .mirrorShows = false, .hasPart = true, .mains = {hex("#ffd070"), hex("#ffe8a0")}, .variants = 1, .shadow = false},
+        {.name = "neon star", .paint = paintNeonStar, .aspect = 1.0, .minHeight = 55, .maxHeight = 85, .place = Place::Sky, .mirrorShows = false, .hasPart = true, .mains = {hex("#ff4ad0"), hex("#4ae0ff"), hex("#ffe04a")}, .variants = 1, .shadow = false},
+        {.name = "horseshoe", .paint = paintHorseshoe, .aspect = 0.9, .minHeight = 60, .maxHeight = 85, .place = Place::Sky, .mirrorShows = false, .hasPart = false, .mains = {hex("#d0d0d8"), hex("#f0c040")}, .variants = 1, .shadow = false},
+        {.name = "plant", .paint = paintPlant, .aspect = 0.9, .minHeight = 110, .maxHeight = 150, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#c86a3a"), hex("#e0e0e8"), hex("#3a3a4a")}},
     };
     return t;
 }

@@ -289,23 +289,23 @@ Theme makeChristmasTheme() {
     t.mains = {hex("#d8323a"), hex("#2f8a4a"), hex("#3a6ad8"), hex("#f0b030"), hex("#9a4ad8"), hex("#f06aa0")};
     t.accents = {hex("#ffd24a"), hex("#ffffff"), hex("#d8323a"), hex("#2f8a4a")};
     t.landmarks = {
-        {"cottage", paintCottage, 1.05, 260, 330, Place::Ground, true, false, {hex("#c86a4a"), hex("#d8a070"), hex("#8a9ab8")}},
-        {"big tree", paintBigTree, 0.65, 330, 420, Place::Ground, false, false, {hex("#2f8a4a"), hex("#3a9a5a")}},
-        {"cottage", paintCottage, 1.05, 230, 290, Place::Ground, true, false, {hex("#b85a5a"), hex("#e0b080")}},
+        {.name = "cottage", .paint = paintCottage, .aspect = 1.05, .minHeight = 260, .maxHeight = 330, .place = Place::Ground, .mirrorShows = true, .hasPart = false, .mains = {hex("#c86a4a"), hex("#d8a070"), hex("#8a9ab8")}},
+        {.name = "big tree", .paint = paintBigTree, .aspect = 0.65, .minHeight = 330, .maxHeight = 420, .place = Place::Ground, .mirrorShows = false, .hasPart = false, .mains = {hex("#2f8a4a"), hex("#3a9a5a")}},
+        {.name = "cottage", .paint = paintCottage, .aspect = 1.05, .minHeight = 230, .maxHeight = 290, .place = Place::Ground, .mirrorShows = true, .hasPart = false, .mains = {hex("#b85a5a"), hex("#e0b080")}},
     };
     t.minLandmarks = 2;
     t.maxLandmarks = 3;
     t.props = {
-        {"pine", paintSnowPine, 0.6, 120, 180, Place::Ground, false, true, {hex("#2f8a4a"), hex("#3a7a5a"), hex("#2a9a6a")}},
-        {"present", paintPresent, 0.95, 50, 80, Place::Ground, false, true},
-        {"snowman", paintSnowman, 0.8, 100, 140, Place::Ground, true, true, {hex("#d8323a"), hex("#3a6ad8"), hex("#2f8a4a")}},
-        {"candy cane", paintCandyCane, 0.5, 60, 90, Place::Ground, true, true, {hex("#d8323a"), hex("#2f8a4a")}},
-        {"lamp post", paintLampPost, 0.35, 130, 180, Place::Ground, false, true, {hex("#3a3a4a"), hex("#2a4a3a")}},
-        {"sled", paintSled, 1.1, 45, 65, Place::Ground, true, true, {hex("#d8323a"), hex("#c8803a")}},
-        {"gingerbread", paintGingerbread, 0.85, 55, 80, Place::Ground, false, true, {hex("#b8733a"), hex("#a8632a")}},
-        {"bell", paintBell, 0.75, 45, 70, Place::Sky, false, true, {hex("#f0c040"), hex("#e0b030")}},
-        {"snowflake", paintSnowflake, 1.0, 40, 65, Place::Sky, false, true, {hex("#dff0ff"), hex("#ffffff")}},
-        {"star", paintStarShape, 1.0, 40, 60, Place::Sky, false, true, {hex("#ffd24a"), hex("#fff0a0")}},
+        {.name = "pine", .paint = paintSnowPine, .aspect = 0.6, .minHeight = 120, .maxHeight = 180, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#2f8a4a"), hex("#3a7a5a"), hex("#2a9a6a")}},
+        {.name = "present", .paint = paintPresent, .aspect = 0.95, .minHeight = 50, .maxHeight = 80, .place = Place::Ground, .mirrorShows = false, .hasPart = true},
+        {.name = "snowman", .paint = paintSnowman, .aspect = 0.8, .minHeight = 100, .maxHeight = 140, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#d8323a"), hex("#3a6ad8"), hex("#2f8a4a")}},
+        {.name = "candy cane", .paint = paintCandyCane, .aspect = 0.5, .minHeight = 60, .maxHeight = 90, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#d8323a"), hex("#2f8a4a")}},
+        {.name = "lamp post", .paint = paintLampPost, .aspect = 0.35, .minHeight = 130, .maxHeight = 180, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#3a3a4a"), hex("#2a4a3a")}},
+        {.name = "sled", .paint = paintSled, .aspect = 1.1, .minHeight = 45, .maxHeight = 65, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#d8323a"), hex("#c8803a")}},
+        {.name = "gingerbread", .paint = paintGingerbread, .aspect = 0.85, .minHeight = 55, .maxHeight = 80, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#b8733a"), hex("#a8632a")}},
+        {.name = "bell", .paint = paintBell, .aspect = 0.75, .minHeight = 45, .maxHeight = 70, .place = Place::Sky, .mirrorShows = false, .hasPart = true, .mains = {hex("#f0c040"), hex("#e0b030")}},
+        {.name = "snowflake", .paint = paintSnowflake, .aspect = 1.0, .minHeight = 40, .maxHeight = 65, .place = Place::Sky, .mirrorShows = false, .hasPart = true, .mains = {hex("#dff0ff"), hex("#ffffff")}},
+        {.name = "star", .paint = paintStarShape, .aspect = 1.0, .minHeight = 40, .maxHeight = 60, .place = Place::Sky, .mirrorShows = false, .hasPart = true, .mains = {hex("#ffd24a"), hex("#fff0a0")}},
     };
     return t;
 }

@@ -283,23 +283,23 @@ Theme makeCircusConquestTheme() {
     t.horizonMin = 0.5;
     t.horizonMax = 0.58;
     t.landmarks = {
-        {"big top", paintBigTop, 1.15, 320, 400, Place::Ground, false, false, {hex("#e84a4a"), hex("#3a6ad8"), hex("#b04ad8")}},
-        {"ticket booth", paintBooth, 0.8, 200, 250, Place::Ground, false, false, {hex("#3a8ae8"), hex("#4cc05a"), hex("#f0a020")}},
-        {"ferris wheel", paintFerrisWheel, 0.9, 330, 400, Place::Ground, false, false, {hex("#e84a4a"), hex("#3a6ad8"), hex("#b04ad8")}},
+        {.name = "big top", .paint = paintBigTop, .aspect = 1.15, .minHeight = 320, .maxHeight = 400, .place = Place::Ground, .mirrorShows = false, .hasPart = false, .mains = {hex("#e84a4a"), hex("#3a6ad8"), hex("#b04ad8")}},
+        {.name = "ticket booth", .paint = paintBooth, .aspect = 0.8, .minHeight = 200, .maxHeight = 250, .place = Place::Ground, .mirrorShows = false, .hasPart = false, .mains = {hex("#3a8ae8"), hex("#4cc05a"), hex("#f0a020")}},
+        {.name = "ferris wheel", .paint = paintFerrisWheel, .aspect = 0.9, .minHeight = 330, .maxHeight = 400, .place = Place::Ground, .mirrorShows = false, .hasPart = false, .mains = {hex("#e84a4a"), hex("#3a6ad8"), hex("#b04ad8")}},
     };
     t.minLandmarks = 2;
     t.maxLandmarks = 2;
     t.props = {
-        {"balloon", paintBalloon, 0.5, 70, 110, Place::Sky, true, true},
-        {"podium", paintPodium, 0.95, 70, 100, Place::Ground, false, true},
-        {"popcorn", paintPopcorn, 0.65, 60, 90, Place::Ground, false, true, {hex("#e84a4a"), hex("#3a8ae8")}},
-        {"pins", paintPins, 0.8, 70, 100, Place::Ground, true, true},
-        {"cannon", paintCannon, 0.9, 70, 100, Place::Ground, true, true, {hex("#3a3a4a"), hex("#d8323a"), hex("#3a6ad8")}},
-        {"beach ball", paintBeachBall, 1.0, 45, 70, Place::Ground, true, true},
-        {"candy floss", paintCandyFloss, 0.6, 60, 90, Place::Ground, false, true, {hex("#ff9ad0"), hex("#9ad8ff"), hex("#d0a0ff")}},
-        {"juggling balls", paintJuggleBalls, 1.0, 50, 75, Place::Sky, true, true},
-        {"ground balloon", paintBalloon, 0.5, 80, 120, Place::Ground, true, true},
-        {"star", paintStarShape, 1.0, 40, 60, Place::Sky, false, true, {hex("#ffd24a"), hex("#ff9ad0")}},
+        {.name = "balloon", .paint = paintBalloon, .aspect = 0.5, .minHeight = 70, .maxHeight = 110, .place = Place::Sky, .mirrorShows = true, .hasPart = true},
+        {.name = "podium", .paint = paintPodium, .aspect = 0.95, .minHeight = 70, .maxHeight = 100, .place = Place::Ground, .mirrorShows = false, .hasPart = true},
+        {.name = "popcorn", .paint = paintPopcorn, .aspect = 0.65, .minHeight = 60, .maxHeight = 90, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#e84a4a"), hex("#3a8ae8")}},
+        {.name = "pins", .paint = paintPins, .aspect = 0.8, .minHeight = 70, .maxHeight = 100, .place = Place::Ground, .mirrorShows = true, .hasPart = true},
+        {.name = "cannon", .paint = paintCannon, .aspect = 0.9, .minHeight = 70, .maxHeight = 100, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#3a3a4a"), hex("#d8323a"), hex("#3a6ad8")}},
+        {.name = "beach ball", .paint = paintBeachBall, .aspect = 1.0, .minHeight = 45, .maxHeight = 70, .place = Place::Ground, .mirrorShows = true, .hasPart = true},
+        {.name = "candy floss", .paint = paintCandyFloss, .aspect = 0.6, .minHeight = 60, .maxHeight = 90, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#ff9ad0"), hex("#9ad8ff"), hex("#d0a0ff")}},
+        {.name = "juggling balls", .paint = paintJuggleBalls, .aspect = 1.0, .minHeight = 50, .maxHeight = 75, .place = Place::Sky, .mirrorShows = true, .hasPart = true},
+        {.name = "ground balloon", .paint = paintBalloon, .aspect = 0.5, .minHeight = 80, .maxHeight = 120, .place = Place::Ground, .mirrorShows = true, .hasPart = true},
+        {.name = "star", .paint = paintStarShape, .aspect = 1.0, .minHeight = 40, .maxHeight = 60, .place = Place::Sky, .mirrorShows = false, .hasPart = true, .mains = {hex("#ffd24a"), hex("#ff9ad0")}},
     };
     return t;
 }

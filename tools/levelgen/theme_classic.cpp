@@ -224,24 +224,24 @@ Theme makeClassicTheme() {
     t.accents = {hex("#ffffff"), hex("#ffd24a"), hex("#e84a4a"), hex("#3a3a8a")};
     t.backdropVariants = 2;
     t.landmarks = {
-        {"house", paintHouse, 1.0, 230, 300, Place::Ground, false, false, {hex("#f0d8a8"), hex("#c8e0f0"), hex("#f0c0b0")}},
-        {"barn", paintBarn, 1.0, 230, 290, Place::Ground, false, false, {hex("#c8323a"), hex("#b84a2a")}},
-        {"windmill", paintWindmill, 0.9, 300, 380, Place::Ground, true, false, {hex("#e8e0d0"), hex("#d8c8b0")}},
+        {.name = "house", .paint = paintHouse, .aspect = 1.0, .minHeight = 230, .maxHeight = 300, .place = Place::Ground, .mirrorShows = false, .hasPart = false, .mains = {hex("#f0d8a8"), hex("#c8e0f0"), hex("#f0c0b0")}},
+        {.name = "barn", .paint = paintBarn, .aspect = 1.0, .minHeight = 230, .maxHeight = 290, .place = Place::Ground, .mirrorShows = false, .hasPart = false, .mains = {hex("#c8323a"), hex("#b84a2a")}},
+        {.name = "windmill", .paint = paintWindmill, .aspect = 0.9, .minHeight = 300, .maxHeight = 380, .place = Place::Ground, .mirrorShows = true, .hasPart = false, .mains = {hex("#e8e0d0"), hex("#d8c8b0")}},
     };
     t.minLandmarks = 2;
     t.maxLandmarks = 3;
     t.props = {
-        {"tree", paintRoundTree, 0.7, 130, 190, Place::Ground, false, true, {hex("#4caf50"), hex("#66bb6a"), hex("#8bc34a")}},
-        {"flower", paintFlower, 0.4, 45, 70, Place::Ground, true, true, {}, {}, 3},
-        {"bush", paintBush, 1.1, 50, 80, Place::Ground, true, true, {hex("#3f9f4a"), hex("#5cb85a")}},
-        {"cloud", paintCloud, 1.9, 50, 75, Place::Sky, true, true, {hex("#ffffff")}},
-        {"sun", paintSun, 1.0, 80, 110, Place::Sky, false, true, {hex("#ffd24a"), hex("#ffc02a")}, {}, 1, false, 1},
-        {"bird", paintBird, 1.0, 35, 55, Place::Sky, true, true},
-        {"fence", paintFence, 1.0, 60, 85, Place::Ground, false, true, {hex("#f4f0e8"), hex("#c8a070")}},
-        {"mailbox", paintMailbox, 0.7, 70, 100, Place::Ground, true, true},
-        {"watering can", paintWateringCan, 1.1, 45, 65, Place::Ground, true, true},
-        {"bench", paintBench, 1.3, 55, 75, Place::Ground, false, true, {hex("#a0703d"), hex("#3a8a5a"), hex("#3a6ad8")}},
-        {"butterfly", paintButterfly, 0.9, 35, 55, Place::Sky, false, true},
+        {.name = "tree", .paint = paintRoundTree, .aspect = 0.7, .minHeight = 130, .maxHeight = 190, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#4caf50"), hex("#66bb6a"), hex("#8bc34a")}},
+        {.name = "flower", .paint = paintFlower, .aspect = 0.4, .minHeight = 45, .maxHeight = 70, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .variants = 3},
+        {.name = "bush", .paint = paintBush, .aspect = 1.1, .minHeight = 50, .maxHeight = 80, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#3f9f4a"), hex("#5cb85a")}},
+        {.name = "cloud", .paint = paintCloud, .aspect = 1.9, .minHeight = 50, .maxHeight = 75, .place = Place::Sky, .mirrorShows = true, .hasPart = true, .mains = {hex("#ffffff")}},
+        {.name = "sun", .paint = paintSun, .aspect = 1.0, .minHeight = 80, .maxHeight = 110, .place = Place::Sky, .mirrorShows = false, .hasPart = true, .mains = {hex("#ffd24a"), hex("#ffc02a")}, .variants = 1, .shadow = false, .maxCount = 1},
+        {.name = "bird", .paint = paintBird, .aspect = 1.0, .minHeight = 35, .maxHeight = 55, .place = Place::Sky, .mirrorShows = true, .hasPart = true},
+        {.name = "fence", .paint = paintFence, .aspect = 1.0, .minHeight = 60, .maxHeight = 85, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#f4f0e8"), hex("#c8a070")}},
+        {.name = "mailbox", .paint = paintMailbox, .aspect = 0.7, .minHeight = 70, .maxHeight = 100, .place = Place::Ground, .mirrorShows = true, .hasPart = true},
+        {.name = "watering can", .paint = paintWateringCan, .aspect = 1.1, .minHeight = 45, .maxHeight = 65, .place = Place::Ground, .mirrorShows = true, .hasPart = true},
+        {.name = "bench", .paint = paintBench, .aspect = 1.3, .minHeight = 55, .maxHeight = 75, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#a0703d"), hex("#3a8a5a"), hex("#3a6ad8")}},
+        {.name = "butterfly", .paint = paintButterfly, .aspect = 0.9, .minHeight = 35, .maxHeight = 55, .place = Place::Sky, .mirrorShows = false, .hasPart = true},
     };
     return t;
 }

@@ -335,26 +335,25 @@ Theme makeHorrorBasementTheme() {
     t.horizonMax = 0.58;
     const std::vector<Rgb> wood = {hex("#8a5a3b"), hex("#7a4e33"), hex("#9a6a45")};
     t.landmarks = {
-        {"shelf", paintShelf, 1.0, 330, 400, Place::Ground, false, false, wood,
-         {{-0.46, 0.46, -0.98}, {-0.46, 0.46, -0.66}, {-0.46, 0.46, -0.34}}},
-        {"barrel stack", paintBarrelStack, 1.1, 220, 280, Place::Ground, false, false, wood},
-        {"boiler", paintBoiler, 0.7, 300, 360, Place::Ground, true, false, {hex("#6a7a7a"), hex("#7a6a5a"), hex("#5a6a7a")}},
+        {.name = "shelf", .paint = paintShelf, .aspect = 1.0, .minHeight = 330, .maxHeight = 400, .place = Place::Ground, .mirrorShows = false, .hasPart = false, .mains = wood, .shelves = {{-0.46, 0.46, -0.98}, {-0.46, 0.46, -0.66}, {-0.46, 0.46, -0.34}}},
+        {.name = "barrel stack", .paint = paintBarrelStack, .aspect = 1.1, .minHeight = 220, .maxHeight = 280, .place = Place::Ground, .mirrorShows = false, .hasPart = false, .mains = wood},
+        {.name = "boiler", .paint = paintBoiler, .aspect = 0.7, .minHeight = 300, .maxHeight = 360, .place = Place::Ground, .mirrorShows = true, .hasPart = false, .mains = {hex("#6a7a7a"), hex("#7a6a5a"), hex("#5a6a7a")}},
     };
     t.minLandmarks = 1;
     t.maxLandmarks = 2;
     t.props = {
-        {"barrel", paintBarrel, 0.75, 90, 130, Place::Ground, false, true, wood},
-        {"candle", paintCandle, 0.3, 50, 80, Place::Surface, false, true, {hex("#f0e6c8"), hex("#e8d8b0"), hex("#d0c0e0")}},
-        {"floor candle", paintCandle, 0.3, 60, 90, Place::Ground, false, true, {hex("#f0e6c8"), hex("#e0c8a0")}},
-        {"jar", paintJar, 0.6, 50, 75, Place::Surface, false, true},
-        {"cobweb", paintCobweb, 1.0, 70, 110, Place::Sky, true, true, {hex("#d0d0e0")}, {}, 1, false},
-        {"crate", paintCrate, 1.0, 70, 110, Place::Ground, true, true, wood},
-        {"bottle", paintBottle, 0.4, 55, 85, Place::Surface, false, true, {hex("#3a8a5a"), hex("#6a3a8a"), hex("#8a5a2a"), hex("#3a5a9a")}},
-        {"rat", paintRat, 1.0, 55, 80, Place::Ground, true, true, {hex("#8a8a94"), hex("#7a6a60"), hex("#a09080")}},
-        {"lantern", paintLantern, 0.45, 60, 90, Place::Ground, false, true, {hex("#4a4a52"), hex("#6a5a3a")}},
-        {"broom", paintBroom, 0.5, 110, 150, Place::Ground, true, true, {hex("#d8b060"), hex("#c8a050")}},
-        {"spider", paintSpider, 0.7, 60, 100, Place::Sky, false, true, {hex("#2a2430"), hex("#3a2a3a")}, {}, 1, false},
-        {"portrait", paintPortrait, 0.8, 90, 130, Place::Sky, false, true, {hex("#4a6a5a"), hex("#5a4a6a"), hex("#6a4a3a")}, {}, 1, false},
+        {.name = "barrel", .paint = paintBarrel, .aspect = 0.75, .minHeight = 90, .maxHeight = 130, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = wood},
+        {.name = "candle", .paint = paintCandle, .aspect = 0.3, .minHeight = 50, .maxHeight = 80, .place = Place::Surface, .mirrorShows = false, .hasPart = true, .mains = {hex("#f0e6c8"), hex("#e8d8b0"), hex("#d0c0e0")}},
+        {.name = "floor candle", .paint = paintCandle, .aspect = 0.3, .minHeight = 60, .maxHeight = 90, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#f0e6c8"), hex("#e0c8a0")}},
+        {.name = "jar", .paint = paintJar, .aspect = 0.6, .minHeight = 50, .maxHeight = 75, .place = Place::Surface, .mirrorShows = false, .hasPart = true},
+        {.name = "cobweb", .paint = paintCobweb, .aspect = 1.0, .minHeight = 70, .maxHeight = 110, .place = Place::Sky, .mirrorShows = true, .hasPart = true, .mains = {hex("#d0d0e0")}, .variants = 1, .shadow = false},
+        {.name = "crate", .paint = paintCrate, .aspect = 1.0, .minHeight = 70, .maxHeight = 110, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = wood},
+        {.name = "bottle", .paint = paintBottle, .aspect = 0.4, .minHeight = 55, .maxHeight = 85, .place = Place::Surface, .mirrorShows = false, .hasPart = true, .mains = {hex("#3a8a5a"), hex("#6a3a8a"), hex("#8a5a2a"), hex("#3a5a9a")}},
+        {.name = "rat", .paint = paintRat, .aspect = 1.0, .minHeight = 55, .maxHeight = 80, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#8a8a94"), hex("#7a6a60"), hex("#a09080")}},
+        {.name = "lantern", .paint = paintLantern, .aspect = 0.45, .minHeight = 60, .maxHeight = 90, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#4a4a52"), hex("#6a5a3a")}},
+        {.name = "broom", .paint = paintBroom, .aspect = 0.5, .minHeight = 110, .maxHeight = 150, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#d8b060"), hex("#c8a050")}},
+        {.name = "spider", .paint = paintSpider, .aspect = 0.7, .minHeight = 60, .maxHeight = 100, .place = Place::Sky, .mirrorShows = false, .hasPart = true, .mains = {hex("#2a2430"), hex("#3a2a3a")}, .variants = 1, .shadow = false},
+        {.name = "portrait", .paint = paintPortrait, .aspect = 0.8, .minHeight = 90, .maxHeight = 130, .place = Place::Sky, .mirrorShows = false, .hasPart = true, .mains = {hex("#4a6a5a"), hex("#5a4a6a"), hex("#6a4a3a")}, .variants = 1, .shadow = false},
     };
     return t;
 }

@@ -320,21 +320,21 @@ Theme makeMagicKingdomTheme() {
     t.accents = {hex("#ffd24a"), hex("#ffffff"), hex("#4a2f7a"), hex("#ff7b54"), hex("#3ac0ff")};
     const std::vector<Rgb> stone = {hex("#e7e1f0"), hex("#f1e4cf"), hex("#d8dde6"), hex("#f0d6e0")};
     t.landmarks = {
-        {"castle", paintCastle, 1.1, 380, 470, Place::Ground, true, false, stone, {{-0.34, 0.34, -0.02}}, 3},
-        {"wizard tower", paintWizardTower, 0.42, 330, 420, Place::Ground, true, false, stone, {}, 1},
+        {.name = "castle", .paint = paintCastle, .aspect = 1.1, .minHeight = 380, .maxHeight = 470, .place = Place::Ground, .mirrorShows = true, .hasPart = false, .mains = stone, .shelves = {{-0.34, 0.34, -0.02}}, .variants = 3},
+        {.name = "wizard tower", .paint = paintWizardTower, .aspect = 0.42, .minHeight = 330, .maxHeight = 420, .place = Place::Ground, .mirrorShows = true, .hasPart = false, .mains = stone, .variants = 1},
     };
     t.props = {
-        {"banner", paintBanner, 0.5, 120, 170, Place::Ground, true, true},
-        {"dragon", paintDragon, 0.9, 95, 140, Place::Ground, true, true, {hex("#5cc46b"), hex("#e8674a"), hex("#6a8ce8"), hex("#b46ad8")}},
-        {"moon", paintCrescentMoon, 0.95, 70, 110, Place::Sky, true, true, {hex("#fff0a8"), hex("#ffe08a"), hex("#f5f5dc")}, {}, 1, false, 2},
-        {"tree", paintRoundTree, 0.7, 130, 190, Place::Ground, false, true, {hex("#4caf50"), hex("#66bb6a"), hex("#8bc34a"), hex("#2e9e6a")}},
-        {"shield", paintShield, 0.8, 70, 100, Place::Ground, true, true},
-        {"crown", paintCrown, 1.0, 55, 80, Place::Ground, false, true, {hex("#ffcc33"), hex("#f5b942"), hex("#e0e0e8")}},
-        {"potion", paintPotion, 0.7, 60, 90, Place::Ground, false, true},
-        {"toadstool", paintToadstool, 1.0, 55, 85, Place::Ground, false, true, {hex("#e84a4a"), hex("#f08a3b"), hex("#b85ad0")}},
-        {"turret", paintTurret, 0.5, 120, 170, Place::Ground, false, true, stone},
-        {"cloud", paintCloud, 1.9, 50, 75, Place::Sky, true, true, {hex("#ffffff"), hex("#f0e8ff")}},
-        {"sparkle", paintSparkle, 1.0, 35, 55, Place::Sky, false, true, {hex("#fff3a0"), hex("#ffd1f0")}},
+        {.name = "banner", .paint = paintBanner, .aspect = 0.5, .minHeight = 120, .maxHeight = 170, .place = Place::Ground, .mirrorShows = true, .hasPart = true},
+        {.name = "dragon", .paint = paintDragon, .aspect = 0.9, .minHeight = 95, .maxHeight = 140, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#5cc46b"), hex("#e8674a"), hex("#6a8ce8"), hex("#b46ad8")}},
+        {.name = "moon", .paint = paintCrescentMoon, .aspect = 0.95, .minHeight = 70, .maxHeight = 110, .place = Place::Sky, .mirrorShows = true, .hasPart = true, .mains = {hex("#fff0a8"), hex("#ffe08a"), hex("#f5f5dc")}, .variants = 1, .shadow = false, .maxCount = 2},
+        {.name = "tree", .paint = paintRoundTree, .aspect = 0.7, .minHeight = 130, .maxHeight = 190, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#4caf50"), hex("#66bb6a"), hex("#8bc34a"), hex("#2e9e6a")}},
+        {.name = "shield", .paint = paintShield, .aspect = 0.8, .minHeight = 70, .maxHeight = 100, .place = Place::Ground, .mirrorShows = true, .hasPart = true},
+        {.name = "crown", .paint = paintCrown, .aspect = 1.0, .minHeight = 55, .maxHeight = 80, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#ffcc33"), hex("#f5b942"), hex("#e0e0e8")}},
+        {.name = "potion", .paint = paintPotion, .aspect = 0.7, .minHeight = 60, .maxHeight = 90, .place = Place::Ground, .mirrorShows = false, .hasPart = true},
+        {.name = "toadstool", .paint = paintToadstool, .aspect = 1.0, .minHeight = 55, .maxHeight = 85, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#e84a4a"), hex("#f08a3b"), hex("#b85ad0")}},
+        {.name = "turret", .paint = paintTurret, .aspect = 0.5, .minHeight = 120, .maxHeight = 170, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = stone},
+        {.name = "cloud", .paint = paintCloud, .aspect = 1.9, .minHeight = 50, .maxHeight = 75, .place = Place::Sky, .mirrorShows = true, .hasPart = true, .mains = {hex("#ffffff"), hex("#f0e8ff")}},
+        {.name = "sparkle", .paint = paintSparkle, .aspect = 1.0, .minHeight = 35, .maxHeight = 55, .place = Place::Sky, .mirrorShows = false, .hasPart = true, .mains = {hex("#fff3a0"), hex("#ffd1f0")}},
     };
     return t;
 }

@@ -274,22 +274,22 @@ Theme makeSpookyHelloweenTheme() {
     t.horizonMin = 0.55;
     t.horizonMax = 0.62;
     t.landmarks = {
-        {"haunted house", paintHauntedHouse, 0.95, 300, 380, Place::Ground, true, false, {hex("#6a5a7a"), hex("#5a6a6a"), hex("#7a6258")}},
-        {"dead tree", paintDeadTree, 0.7, 300, 400, Place::Ground, true, false, {hex("#2a1e24"), hex("#3a2a2a")}},
+        {.name = "haunted house", .paint = paintHauntedHouse, .aspect = 0.95, .minHeight = 300, .maxHeight = 380, .place = Place::Ground, .mirrorShows = true, .hasPart = false, .mains = {hex("#6a5a7a"), hex("#5a6a6a"), hex("#7a6258")}},
+        {.name = "dead tree", .paint = paintDeadTree, .aspect = 0.7, .minHeight = 300, .maxHeight = 400, .place = Place::Ground, .mirrorShows = true, .hasPart = false, .mains = {hex("#2a1e24"), hex("#3a2a2a")}},
     };
     t.minLandmarks = 1;
     t.maxLandmarks = 2;
     t.props = {
-        {"pumpkin", paintPumpkin, 1.0, 60, 100, Place::Ground, false, true, {hex("#f08a2a"), hex("#f0a03a"), hex("#e8702a")}},
-        {"ghost", paintGhost, 0.9, 70, 110, Place::Sky, true, true, {hex("#f4f0ff"), hex("#e0f0ff")}},
-        {"bat", paintBat, 1.1, 40, 60, Place::Sky, true, true, {hex("#3a2a4a"), hex("#2a2a3a"), hex("#4a2a3a")}},
-        {"grave", paintGrave, 0.7, 70, 110, Place::Ground, true, true, {hex("#9a9aa8"), hex("#8a8a9a"), hex("#a8a49a")}},
-        {"candle", paintCandle, 0.3, 50, 80, Place::Ground, false, true, {hex("#f0e6c8"), hex("#c8b0e0")}},
-        {"witch hat", paintWitchHat, 1.0, 60, 90, Place::Ground, true, true, {hex("#3a2a5a"), hex("#2a2a3a"), hex("#4a2a4a")}},
-        {"cauldron", paintCauldron, 1.0, 60, 90, Place::Ground, false, true, {hex("#6af05a"), hex("#c05af0"), hex("#f0c040")}},
-        {"candy", paintCandy, 1.0, 40, 60, Place::Ground, false, true},
-        {"lantern", paintLantern, 0.45, 60, 90, Place::Ground, false, true, {hex("#4a4a52"), hex("#6a3a2a")}},
-        {"bramble", paintBush, 1.1, 40, 70, Place::Ground, true, true, {hex("#3a5a3a"), hex("#4a4a3a")}},
+        {.name = "pumpkin", .paint = paintPumpkin, .aspect = 1.0, .minHeight = 60, .maxHeight = 100, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#f08a2a"), hex("#f0a03a"), hex("#e8702a")}},
+        {.name = "ghost", .paint = paintGhost, .aspect = 0.9, .minHeight = 70, .maxHeight = 110, .place = Place::Sky, .mirrorShows = true, .hasPart = true, .mains = {hex("#f4f0ff"), hex("#e0f0ff")}},
+        {.name = "bat", .paint = paintBat, .aspect = 1.1, .minHeight = 40, .maxHeight = 60, .place = Place::Sky, .mirrorShows = true, .hasPart = true, .mains = {hex("#3a2a4a"), hex("#2a2a3a"), hex("#4a2a3a")}},
+        {.name = "grave", .paint = paintGrave, .aspect = 0.7, .minHeight = 70, .maxHeight = 110, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#9a9aa8"), hex("#8a8a9a"), hex("#a8a49a")}},
+        {.name = "candle", .paint = paintCandle, .aspect = 0.3, .minHeight = 50, .maxHeight = 80, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#f0e6c8"), hex("#c8b0e0")}},
+        {.name = "witch hat", .paint = paintWitchHat, .aspect = 1.0, .minHeight = 60, .maxHeight = 90, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#3a2a5a"), hex("#2a2a3a"), hex("#4a2a4a")}},
+        {.name = "cauldron", .paint = paintCauldron, .aspect = 1.0, .minHeight = 60, .maxHeight = 90, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#6af05a"), hex("#c05af0"), hex("#f0c040")}},
+        {.name = "candy", .paint = paintCandy, .aspect = 1.0, .minHeight = 40, .maxHeight = 60, .place = Place::Ground, .mirrorShows = false, .hasPart = true},
+        {.name = "lantern", .paint = paintLantern, .aspect = 0.45, .minHeight = 60, .maxHeight = 90, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#4a4a52"), hex("#6a3a2a")}},
+        {.name = "bramble", .paint = paintBush, .aspect = 1.1, .minHeight = 40, .maxHeight = 70, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#3a5a3a"), hex("#4a4a3a")}},
     };
     return t;
 }

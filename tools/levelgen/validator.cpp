@@ -6,7 +6,7 @@
 namespace levelgen {
 namespace {
 
-std::string fmt(const char* format, double a, double b) {
+std::string fmt(const char* format, double a, double b = 0) {
     char buf[64];
     std::snprintf(buf, sizeof buf, format, a, b);
     return buf;
@@ -68,7 +68,6 @@ LevelCheck checkLevel(const LevelData& level, const Surface& left, const Surface
                 held = true;
                 ChangeStats& s = out.regions[i].stats;
                 ++s.changed;
-                if (d.lumaVisible) ++s.lumaVisible;
                 boundsOf[i] = boundsOf[i].united({x, y, 1, 1});
             }
             if (!held) {
@@ -80,12 +79,14 @@ LevelCheck checkLevel(const LevelData& level, const Surface& left, const Surface
     for (std::size_t i = 0; i < out.regions.size(); ++i) {
         RegionCheck& rc = out.regions[i];
         rc.stats.bounds = boundsOf[i];
-        if (rc.stats.changed < ValidatorLimits::kMinChangedPixels)
-            fail(rc.region.name + ": only " + std::to_string(rc.stats.changed) + " changed pixels, needs " +
-                 std::to_string(ValidatorLimits::kMinChangedPixels));
-        else if (rc.stats.lumaVisible < ValidatorLimits::kMinLumaPixels)
-            fail(rc.region.name + ": brightness changes in only " + std::to_string(rc.stats.lumaVisible) +
-                 " pixels (a hue-only change?), needs " + std::to_string(ValidatorLimits::kMinLumaPixels));
+        rc.visible = measurePerceptualChange(left, right, rc.region.rect);
+        const double needed = ValidatorLimits::minVisiblePixels(level.level);
+        if (rc.visible.scaled < needed)
+            fail(rc.region.name + ": only " + fmt("%.0f", rc.visible.scaled) + " visibly changed pixels (dE > 15, at 1024 px width), needs " +
+                 fmt("%.0f", needed) + (level.level <= ValidatorLimits::kEasyLevels ? " in the first levels" : ""));
+        else if (rc.visible.lightScaled < ValidatorLimits::kMinLightPixels)
+            fail(rc.region.name + ": lightness changes in only " + fmt("%.0f", rc.visible.lightScaled) +
+                 " pixels (a hue-only change?), needs " + fmt("%.0f", ValidatorLimits::kMinLightPixels));
     }
     if (out.changedOutside > 0)
         fail(std::to_string(out.changedOutside) + " changed pixels outside every region, within " +

@@ -1,25 +1,33 @@
 #pragma once
 // Checks one level: exactly fifteen regions, none overlapping, each a big enough tap area,
-// each visibly changed (count and brightness), and no changed pixel outside them.
+// each changed enough for a player to see (in CIELAB, lightness included), and no changed
+// pixel outside them.
 #include <string>
 #include <vector>
 
 #include "level_files.h"
+#include "perceptual_change.h"
 #include "pixel_change.h"
 
 namespace levelgen {
 
 struct ValidatorLimits {
     static constexpr int kRegions = 15;
-    // Pixels that must change inside a region, and of them how many must change brightness
-    // (so no difference relies on hue alone).
-    static constexpr int kMinChangedPixels = 150;
-    static constexpr int kMinLumaPixels = 80;
+    // Pixels whose colour must move by more than dE 15 inside a region, counted at
+    // 1024 px of picture width; the first levels of a set ask for plain, easy changes.
+    static constexpr double kMinVisiblePixels = 300;
+    static constexpr int kEasyLevels = 4;
+    static constexpr double kMinVisiblePixelsEasy = 1000;
+    // Of those, pixels whose lightness must move too, so no difference relies on hue alone.
+    static constexpr double kMinLightPixels = 150;
+
+    static double minVisiblePixels(int level) { return level <= kEasyLevels ? kMinVisiblePixelsEasy : kMinVisiblePixels; }
 };
 
 struct RegionCheck {
     Region region;
-    ChangeStats stats;
+    ChangeStats stats;          // every changed pixel, seen or not
+    PerceptualChange visible;  // the pixels a player sees change
 };
 
 struct LevelCheck {
