@@ -76,7 +76,9 @@ void BM_TapHandlingMiss(benchmark::State& state) {
     for (auto _ : state) {
         le.press(between);
         le.frame();
-        if (++n % 10 == 0) le.restartUntimed(state);  // ten misses end the time
+        // Restart before the misses use up the countdown, so every press is judged as a miss.
+        constexpr int kMissesThatFit = static_cast<int>(game::GameController::kGameDuration / game::GameController::kMissPenalty) - 1;
+        if (++n % kMissesThatFit == 0) le.restartUntimed(state);
     }
 }
 BENCHMARK(BM_TapHandlingMiss);

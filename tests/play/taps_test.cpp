@@ -6,6 +6,7 @@ namespace play_test {
 namespace {
 
 using Taps = GameFixture;
+using game::GameController;
 
 // A point on the left picture with no difference under it.
 dt::Vec2 emptyPoint(dt::Engine& e) {
@@ -60,7 +61,7 @@ TEST_F(Taps, TapOnFoundDifferenceIsAMiss) {
 
         tapWorld(at);
 
-        EXPECT_EQ(controller().timeLeft(), 165);
+        EXPECT_EQ(controller().timeLeft(), GameController::kGameDuration - GameController::kMissPenalty);
         EXPECT_EQ(controller().objectsLeft(), 14);
         EXPECT_EQ(e().effects().vibrations, c.vibrations);
         auto sounds = takeSounds();
@@ -81,8 +82,9 @@ TEST_F(Taps, TapOnFoundDifferenceIsAMiss) {
 TEST_F(Taps, MissesAddUpBetweenTicks) {
     startLevel("magicKingdom", 1);
     const dt::Vec2 p = emptyPoint(e());
-    for (int i = 0; i < 13; ++i) tapWorld(p);
-    EXPECT_EQ(controller().timeLeft(), 180 - 13 * 15);
+    const int misses = 13;  // one more than the whole countdown holds
+    for (int i = 0; i < misses; ++i) tapWorld(p);
+    EXPECT_EQ(controller().timeLeft(), GameController::kGameDuration - misses * GameController::kMissPenalty);
     EXPECT_LT(controller().timeLeft(), 0);
 }
 
