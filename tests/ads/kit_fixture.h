@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../scratch_dir.h"
 #include "app/content_roots.h"
 #include "platform/ads/ad_kit.h"
 #include "platform/ads/ad_kit_host.h"
@@ -40,9 +41,6 @@ protected:
     void SetUp() override {
         trail().clear();
         dt::registry().add<AppProbe>("AppProbe");
-        std::string pattern = (fs::path(::testing::TempDir()) / "dt-ads-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dataDir = pattern;
         dt::EngineConfig config;
         config.contentRoots = app::contentRoots({});
         config.dataDir = dataDir.string();
@@ -52,11 +50,7 @@ protected:
         engine->createObject("Probe")->addComponent<AppProbe>();
         frames(1);
     }
-    void TearDown() override {
-        engine.reset();
-        std::error_code ec;
-        fs::remove_all(dataDir, ec);
-    }
+    void TearDown() override { engine.reset(); }
 
     template <class Network>
     std::shared_ptr<Network> install(std::shared_ptr<Network> n) {
@@ -119,7 +113,8 @@ protected:
         frames(1);
     }
 
-    fs::path dataDir;
+    ScratchDir scratch_{"ads"};
+    const fs::path dataDir = scratch_.path();
     std::unique_ptr<dt::Engine> engine;
     std::shared_ptr<dt::ScriptedAdNetwork> network;  // null while another network is installed
 };

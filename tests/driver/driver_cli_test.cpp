@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "../scratch_dir.h"
 #include "run_doubletake.h"
 
 namespace {
@@ -14,22 +15,14 @@ const std::string kContent = DT_TEST_FIXTURES "/driver";
 
 class CliTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::path(::testing::TempDir()) / "dt-cli-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
     RunResult headless(std::vector<std::string> extra, const std::string& script) {
         std::vector<std::string> args{"--headless", "--content", kContent, "--data-dir", (dir / "data").string()};
         args.insert(args.end(), extra.begin(), extra.end());
         args.insert(args.end(), {"--script", "-"});
         return runDoubletake(args, script);
     }
-    fs::path dir;
+    ScratchDir scratch_{"cli"};
+    const fs::path dir = scratch_.path();
 };
 
 // An open panel group over a button swallows the press; while it was closed the press went

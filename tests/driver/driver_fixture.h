@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "../scratch_dir.h"
 #include "app/driver.h"
 #include "app/game_start.h"
 #include "platform/audio.h"
@@ -73,9 +74,7 @@ struct DriverRun {
 class DriverTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::path(::testing::TempDir()) / "dt-driver-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dataDir = pattern;
+        dataDir = scratch_.path().string();
         dt::registerEngineComponents();
         dt::registry().add<Tally>("Tally");
         dt::EngineConfig config;
@@ -86,11 +85,7 @@ protected:
         app::loadCatalogue(*engine);
         engine->loadSceneNow("DriverRoom");
     }
-    void TearDown() override {
-        engine.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
-    }
+    void TearDown() override { engine.reset(); }
 
     DriverRun run(std::string_view script) {
         std::ostringstream out, err;
@@ -99,6 +94,7 @@ protected:
         return {status, out.str(), err.str()};
     }
 
+    ScratchDir scratch_{"driver"};
     std::string dataDir;
     std::unique_ptr<dt::Engine> engine;
 };

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "../scratch_dir.h"
+
 struct RunResult {
     int status = -1;  // exit status; -1 when it did not exit normally
     std::string out, err;
@@ -19,9 +21,8 @@ struct RunResult {
 
 inline RunResult runDoubletake(const std::vector<std::string>& args, const std::string& input = "") {
     namespace fs = std::filesystem;
-    std::string scratch = (fs::temp_directory_path() / "dt-run-XXXXXX").string();
-    if (!::mkdtemp(scratch.data())) return {};
-    const fs::path in = fs::path(scratch) / "in", out = fs::path(scratch) / "out", err = fs::path(scratch) / "err";
+    const ScratchDir scratch("run");
+    const fs::path in = scratch / "in", out = scratch / "out", err = scratch / "err";
     std::ofstream(in) << input;
 
     pid_t pid = ::fork();
@@ -44,7 +45,5 @@ inline RunResult runDoubletake(const std::vector<std::string>& args, const std::
     };
     r.out = slurp(out);
     r.err = slurp(err);
-    std::error_code ec;
-    fs::remove_all(scratch, ec);
     return r;
 }

@@ -15,11 +15,6 @@ constexpr const char* kClick = "AudioManager/ButtonClick";
 
 class ChapterMenuTest : public MenuFixture {
 protected:
-    void storeSwitches(std::optional<int> vibration, std::optional<int> music, std::optional<int> sound) {
-        if (vibration) prefs().setInt(game::kVibrationKey, *vibration);
-        if (music) prefs().setInt(game::kMusicKey, *music);
-        if (sound) prefs().setInt(game::kSoundKey, *sound);
-    }
     // "on"/"off" for each of the five effect sources, or "mixed".
     std::string effectSources() {
         int on = 0;
@@ -48,7 +43,7 @@ TEST_F(ChapterMenuTest, EntryShowsTheStoredSwitches) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         freshInstall();
-        storeSwitches(c.vibration, c.music, c.sound);
+        storeSwitches(c.sound, c.music, c.vibration);
         startMenu();
         EXPECT_EQ(marks("VibrationSwitch"), c.vibrationMark);
         EXPECT_EQ(marks("MusicSwitch"), c.musicMark);

@@ -17,25 +17,9 @@ protected:
     // A chapter's menu scene reached as the start-up path reaches it, on the store as the
     // test left it after boot(); unless asked for, the one-time tutorial prompt was seen.
     dt::Engine& startMenu(const std::string& chapter = "magicKingdom", bool tutorialSeen = true) {
-        if (!booted_) boot();
+        if (!booted()) boot();
         if (tutorialSeen) prefs().setInt("isTutorialMenuDone", 1);
         return start(chapter + "_MainMenu");
-    }
-    dt::Engine& boot() {
-        booted_ = true;
-        return GameFixture::boot();
-    }
-
-    // A new engine on an empty data folder, for the next row of a table (a fresh install).
-    dt::Engine& freshInstall() {
-        if (root_.empty()) root_ = dataDir;
-        dataDir = root_ / ("install" + std::to_string(++installs_));
-        fs::create_directories(dataDir);
-        return boot();
-    }
-    void TearDown() override {
-        GameFixture::TearDown();
-        if (!root_.empty()) fs::remove_all(root_);
     }
 
     // --- level select ----------------------------------------------------------------------
@@ -87,11 +71,6 @@ protected:
         press(switchPath(which) + (on ? "/On" : "/Off"));
     }
     game::GameMainMenu& menu() { return *e().findByType<game::GameMainMenu>(); }
-
-private:
-    bool booted_ = false;
-    fs::path root_;
-    int installs_ = 0;
 };
 
 }  // namespace menus_test

@@ -42,11 +42,6 @@ protected:
         if (!isOpen(kSettings)) press("Canvas/SettingsButton");
         press(togglePath(which));
     }
-    void store3(std::optional<int> sound, std::optional<int> musicOn, std::optional<int> vibration) {
-        if (sound) prefs().setInt(game::kSoundKey, *sound);
-        if (musicOn) prefs().setInt(game::kMusicKey, *musicOn);
-        if (vibration) prefs().setInt(game::kVibrationKey, *vibration);
-    }
 };
 
 TEST_F(PickerTest, EntryShowsEachSwitchsPicture) {
@@ -67,7 +62,7 @@ TEST_F(PickerTest, EntryShowsEachSwitchsPicture) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         freshInstall();
-        store3(c.sound, c.musicOn, c.vibration);
+        storeSwitches(c.sound, c.musicOn, c.vibration);
         startPicker();
         EXPECT_EQ(picture("Sound"), c.soundPicture);
         EXPECT_EQ(picture("Music"), c.musicPicture);
@@ -97,7 +92,7 @@ TEST_F(PickerTest, TogglesFlipTheirSwitchAndOnlyTheirSourcesAndWriteNothingUntil
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         freshInstall();
-        store3(c.storedAll, c.storedAll, c.storedAll);
+        storeSwitches(c.storedAll, c.storedAll, c.storedAll);
         startPicker();
         const bool before = c.storedAll == 1;
         const std::string entryMusic = music(), entryEffects = effects();

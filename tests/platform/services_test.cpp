@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../scratch_dir.h"
 #include "probe.h"
 
 namespace dt::test {
@@ -47,8 +48,8 @@ TEST(EngineServices, EveryServiceIsRecordedAndForwardedToTheBackend) {
 }
 
 TEST(EngineServices, ContentIsFoundInRootOrderAndNeverOutsideTheRoots) {
-    fs::path base = fs::path(::testing::TempDir()) / "dt_content_roots";
-    fs::remove_all(base);
+    ScratchDir scratch("content-roots");
+    const fs::path& base = scratch.path();
     fs::create_directories(base / "authored/ui");
     fs::create_directories(base / "generated/ui");
     std::ofstream(base / "authored/ui/a.png") << "a";
@@ -65,13 +66,11 @@ TEST(EngineServices, ContentIsFoundInRootOrderAndNeverOutsideTheRoots) {
                    Case{"ui/../../secret.txt", {}}, Case{"", {}}})
         EXPECT_EQ(engine.resolveContent(c.rel), c.expected.string()) << c.rel;
     EXPECT_EQ(engine.resolveContent((base / "secret.txt").string()), "");
-    fs::remove_all(base);
 }
 
 TEST(EngineServices, ThePreferenceStoreOpensOnFirstUseInTheDataFolder) {
-    fs::path dir = fs::path(::testing::TempDir()) / "dt_engine_prefs";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    ScratchDir scratch("engine-prefs");
+    const fs::path& dir = scratch.path();
     EngineConfig cfg;
     cfg.dataDir = dir.string();
     {
@@ -85,12 +84,11 @@ TEST(EngineServices, ThePreferenceStoreOpensOnFirstUseInTheDataFolder) {
     Engine again(cfg, std::make_unique<HeadlessBackend>());
     again.log().setEcho(false);
     EXPECT_EQ(again.prefs().getInt("hints"), 5);
-    fs::remove_all(dir);
 }
 
 TEST(EngineLog, MessagesStayOneLineAndReachTheFile) {
-    fs::path file = fs::path(::testing::TempDir()) / "dt_engine_log.txt";
-    fs::remove(file);
+    ScratchDir scratch("engine-log");
+    const fs::path file = scratch / "log.txt";
     {
         Log log;
         log.setEcho(false);
@@ -98,7 +96,7 @@ TEST(EngineLog, MessagesStayOneLineAndReachTheFile) {
         log.line("first");
         log.line("forged\nsecond line");
         EXPECT_TRUE(log.contains("forged\\nsecond"));
-        log.openFile((fs::path(::testing::TempDir()) / "no/such/dir/log.txt").string());
+        log.openFile((scratch / "no/such/dir/log.txt").string());
         EXPECT_TRUE(log.contains("log: cannot open"));
     }
     std::ifstream in(file);

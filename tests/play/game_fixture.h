@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "../scratch_dir.h"
 #include "app/content_roots.h"
 #include "audio/audio_manager.h"
 #include "game/register_game.h"
@@ -29,6 +31,7 @@
 #include "platform/ui/text.h"
 #include "play/game_controller.h"
 #include "progress/global_variables.h"
+#include "progress/pref_keys.h"
 
 namespace play_test {
 
@@ -38,19 +41,21 @@ class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         game::registerGameComponents();
-        std::string pattern = (fs::path(::testing::TempDir()) / "dt-play-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dataDir = pattern;
+        dataDir = scratch_.path();
     }
-    void TearDown() override {
-        engine_.reset();
-        std::error_code ec;
-        fs::remove_all(dataDir, ec);
-    }
+    void TearDown() override { engine_.reset(); }
 
     // --- engine -----------------------------------------------------------------------------
     // A new engine on this test's data folder (a previous one is shut down first, as an app
     // restart would), with the game's catalogue, not yet in any scene.
+    bool booted() const { return engine_ != nullptr; }
+    // Stores the three switches' raw values as an earlier run would have left them; an
+    // absent value leaves that key unwritten.
+    void storeSwitches(std::optional<int> sound, std::optional<int> music, std::optional<int> vibration) {
+        if (sound) prefs().setInt(game::kSoundKey, *sound);
+        if (music) prefs().setInt(game::kMusicKey, *music);
+        if (vibration) prefs().setInt(game::kVibrationKey, *vibration);
+    }
     dt::Engine& boot() {
         engine_.reset();
         soundMark_ = 0;
@@ -179,6 +184,7 @@ protected:
     }
     std::string lastDifference() { return "ObjFirst/" + differenceNames().back(); }
 
+    ScratchDir scratch_{"play"};
     fs::path dataDir;
     static constexpr const char* kFound = "AudioManager/CorrectHit";
     static constexpr const char* kMissed = "AudioManager/MissedHit";

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../scratch_dir.h"
 #include "platform/catalogue.h"
 #include "platform/scene_error.h"
 
@@ -14,21 +15,13 @@ namespace fs = std::filesystem;
 
 class CatalogueTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::path(::testing::TempDir()) / "dt-catalogue-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
     std::string write(const std::string& text) {
         std::string path = (dir / "catalogue.json").string();
         std::ofstream(path) << text;
         return path;
     }
-    fs::path dir;
+    ScratchDir scratch_{"catalogue"};
+    const fs::path dir = scratch_.path();
 };
 
 TEST_F(CatalogueTest, ExpandsEveryCombinationFirstVariableOutermost) {

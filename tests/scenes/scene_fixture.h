@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../scratch_dir.h"
 #include "game/register_game.h"
 #include "platform/assets.h"
 #include "platform/engine.h"
@@ -59,20 +60,13 @@ protected:
     void SetUp() override {
         game::registerGameComponents();
         dt::registry().add<Probe>("Probe");
-        std::string pattern = (fs::path(::testing::TempDir()) / "dt-scenes-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
         dt::EngineConfig config;
         config.contentRoots = {root.string(), fixtureContent().string()};
         config.dataDir = (root / "data").string();
         engine = std::make_unique<dt::Engine>(std::move(config), std::make_unique<dt::HeadlessBackend>());
         engine->log().setEcho(false);
     }
-    void TearDown() override {
-        engine.reset();
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
+    void TearDown() override { engine.reset(); }
 
     // Writes a content file under this test's own content root.
     void write(const std::string& relative, const std::string& text) {
@@ -104,7 +98,8 @@ protected:
         return o ? o->getComponent<T>() : nullptr;
     }
 
-    fs::path root;
+    ScratchDir scratch_{"scenes"};
+    const fs::path root = scratch_.path();
     std::unique_ptr<dt::Engine> engine;
 };
 

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "../scratch_dir.h"
 #include "platform/log.h"
 
 namespace store_test {
@@ -34,19 +35,11 @@ inline const char* const kSaveKeys[11] = {
 class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::path(::testing::TempDir()) / "dt-store-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
         storePath = (dir / "prefs.db").string();
         log.setEcho(false);
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir, ec);
-    }
-
-    fs::path dir;
+    ScratchDir scratch_{"store"};
+    const fs::path dir = scratch_.path();
     std::string storePath;
     dt::Log log;
 };

@@ -10,24 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "../scratch_dir.h"
 #include "soft_canvas.h"
 
-class TempFolder {
+// A scratch folder whose files are named as the SDL calls want them.
+class TempFolder : public ScratchDir {
 public:
-    TempFolder() {
-        static int n = 0;
-        path_ = std::filesystem::temp_directory_path() /
-                ("dt-window-test-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
+    TempFolder() : ScratchDir("window") {}
+    std::string file(const std::string& name) const { return (path() / name).string(); }
 };
 
 // Writes a PNG whose pixels come from `colour(x, y)`; with alpha false it is an RGB file.
