@@ -11,5 +11,5 @@ if [ "${SKIP_SANITIZERS:-0}" != 1 ]; then
   BUILD_TYPE=Debug CMAKE_EXTRA="-DDT_SANITIZE=ON -DDT_BENCH=OFF -DDT_GENERATED_DIR=$PWD/build/generated" \
     scripts/setup.sh build-asan
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    ctest --test-dir build-asan --output-on-failure -j "$JOBS" -LE nosan
+    ctest --test-dir build-asan --output-on-failure -j "$JOBS"
 fi

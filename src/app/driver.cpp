@@ -12,9 +12,9 @@
 
 namespace app {
 
-const CommandSpec* CommandTable::find(const std::string& name) const {
-    auto it = specs_.find(name);
-    return it == specs_.end() ? nullptr : &it->second;
+const CommandEntry* CommandTable::find(const std::string& name) const {
+    auto it = entries_.find(name);
+    return it == entries_.end() ? nullptr : &it->second;
 }
 
 Driver::Driver(dt::Engine& engine, std::ostream& out, std::ostream& err) : engine_(engine), out_(out), err_(err) {
@@ -45,26 +45,26 @@ int Driver::runLine(std::string_view line, int number) {
     const std::string where = "line " + std::to_string(number) + ": ";
     std::optional<std::string> word = commandWordOf(line);
     if (!word) return 0;
-    const CommandSpec* spec = commands_.find(*word);
-    if (!spec) {
+    const CommandEntry* entry = commands_.find(*word);
+    if (!entry) {
         err_ << where << "unknown command \"" << *word << "\"\n";
         return 2;
     }
     ScriptLine sl;
     std::string error;
-    if (!splitLine(line, number, spec->wordsBeforeTail, sl, error)) {
+    if (!splitLine(line, number, entry->wordsBeforeTail, sl, error)) {
         err_ << where << sl.command << ": " << error << '\n';
         return 2;
     }
     int n = static_cast<int>(sl.args.size());
-    if (n < spec->minArgs || n > spec->maxArgs) {
-        err_ << where << sl.text << ": malformed, the command is \"" << spec->usage << "\"\n";
+    if (n < entry->minArgs || n > entry->maxArgs) {
+        err_ << where << sl.text << ": malformed, the command is \"" << entry->usage << "\"\n";
         return 2;
     }
 
     CommandResult result;
     try {
-        result = spec->run(*this, sl);
+        result = entry->run(*this, sl);
     } catch (const std::exception& e) {
         err_ << where << sl.text << ": the game raised an error: " << e.what() << '\n';
         return 1;
@@ -75,7 +75,7 @@ int Driver::runLine(std::string_view line, int number) {
         err_ << where << sl.text << ": expected " << result.expected << ", found " << result.found << '\n';
         return 1;
     case CommandResult::Kind::Malformed:
-        err_ << where << sl.text << ": " << result.message << " (the command is \"" << spec->usage << "\")\n";
+        err_ << where << sl.text << ": " << result.message << " (the command is \"" << entry->usage << "\")\n";
         return 2;
     }
     return 0;

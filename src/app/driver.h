@@ -45,7 +45,7 @@ struct CommandResult {
 
 using CommandHandler = std::function<CommandResult(Driver&, const ScriptLine&)>;
 
-struct CommandSpec {
+struct CommandEntry {
     std::string usage;        // "tap X Y", shown when a line does not fit
     int minArgs = 0, maxArgs = 0;
     int wordsBeforeTail = -1; // >= 0: the command ends in a free text after that many words
@@ -54,11 +54,11 @@ struct CommandSpec {
 
 class CommandTable {
 public:
-    void add(const std::string& name, CommandSpec spec) { specs_[name] = std::move(spec); }
-    const CommandSpec* find(const std::string& name) const;
-    const std::map<std::string, CommandSpec>& all() const { return specs_; }
+    void add(const std::string& name, CommandEntry entry) { entries_[name] = std::move(entry); }
+    const CommandEntry* find(const std::string& name) const;
+    const std::map<std::string, CommandEntry>& all() const { return entries_; }
 private:
-    std::map<std::string, CommandSpec> specs_;
+    std::map<std::string, CommandEntry> entries_;
 };
 
 class Driver {

@@ -39,7 +39,7 @@ public:
     }
 };
 
-struct CarouselSpec {
+struct CarouselSetup {
     int cards = 3;
     bool row = true;
     Vec2 cell{100, 100};    // cellSizeX, cellSizeY
@@ -62,39 +62,39 @@ protected:
     CarouselTest() { game::registerGameComponents(); }
 
     // Builds the carousel and runs its first frame (its start-up layout and first update).
-    SnapCarouselController& build(const CarouselSpec& spec) {
+    SnapCarouselController& build(const CarouselSetup& setup) {
         if (root_) engine.destroy(root_);  // a table's previous row
         SceneObject* root = root_ = canvas();
         view = box(root, "View", {0, 0}, {400, 300});
         content = box(view, "Content", {0, 0}, {100, 100});
         scroll = view->addComponent<dt::ScrollView>();
         scroll->content = content;
-        scroll->elastic = spec.elastic;
-        scroll->decelerationRate = spec.deceleration;
+        scroll->elastic = setup.elastic;
+        scroll->decelerationRate = setup.deceleration;
         grid = content->addComponent<dt::GridLayout>();
-        grid->cellSize = spec.gridCell;
-        grid->spacing = spec.gridSpacing;
+        grid->cellSize = setup.gridCell;
+        grid->spacing = setup.gridSpacing;
         carousel = content->addComponent<SnapCarouselController>();
-        carousel->cellSizeX = spec.cell.x;
-        carousel->cellSizeY = spec.cell.y;
-        carousel->spacing = spec.spacing;
-        carousel->focusedElementScale = spec.focused;
-        carousel->unfocusedElementsScale = spec.unfocused;
-        carousel->lerpingSpeed = spec.speed;
-        carousel->horizontalList = spec.row;
-        carousel->shadeUnfocusedElement = spec.shading;
-        carousel->shadePercentage = spec.shade;
+        carousel->cellSizeX = setup.cell.x;
+        carousel->cellSizeY = setup.cell.y;
+        carousel->spacing = setup.spacing;
+        carousel->focusedElementScale = setup.focused;
+        carousel->unfocusedElementsScale = setup.unfocused;
+        carousel->lerpingSpeed = setup.speed;
+        carousel->horizontalList = setup.row;
+        carousel->shadeUnfocusedElement = setup.shading;
+        carousel->shadePercentage = setup.shade;
         cards.clear();
         shades.clear();
-        for (int i = 0; i < spec.cards; ++i) {
+        for (int i = 0; i < setup.cards; ++i) {
             SceneObject* c = box(content, "Card" + std::to_string(i), {0, 0}, {10, 10});
             dt::Image* img = image(c);
-            img->color = {1, 1, 1, spec.shadeAlpha};
+            img->color = {1, 1, 1, setup.shadeAlpha};
             cards.push_back(c);
             shades.push_back(img);
         }
-        const int shadeCount = spec.shadeImages < 0 ? spec.cards : spec.shadeImages;
-        for (int i = 0; i < shadeCount && i < spec.cards; ++i) carousel->shadeImages.emplace_back(shades[i]);
+        const int shadeCount = setup.shadeImages < 0 ? setup.cards : setup.shadeImages;
+        for (int i = 0; i < shadeCount && i < setup.cards; ++i) carousel->shadeImages.emplace_back(shades[i]);
         next = box(root, "Next", {0, -300}, {80, 80});
         next->addComponent<dt::Button>();
         image(box(next, "Face", {0, 0}, {80, 80}));

@@ -11,7 +11,7 @@ namespace {
 TEST_F(CarouselTest, StartUpLayoutTable) {
     struct Case {
         const char* what;
-        CarouselSpec spec;
+        CarouselSetup setup;
         Vec2 cell;                       // cell size used (fields and grid)
         float spacing;                   // spacing used
         Vec2 gridSpacing;                // the grid's spacing afterwards
@@ -19,28 +19,28 @@ TEST_F(CarouselTest, StartUpLayoutTable) {
         std::vector<float> snaps;
         float halfStep;
     };
-    auto spec = [](auto edit) {
-        CarouselSpec s;
+    auto edited = [](auto edit) {
+        CarouselSetup s;
         edit(s);
         return s;
     };
     const Case cases[] = {
         {"row of three, empty grid takes the fields", {}, {100, 100}, 20, {20, 0}, {340, 100}, {120, 0, -120}, 60},
-        {"a grid cell size overrides both fields", spec([](CarouselSpec& s) { s.gridCell = {80, 60}; }),
+        {"a grid cell size overrides both fields", edited([](CarouselSetup& s) { s.gridCell = {80, 60}; }),
          {80, 60}, 20, {20, 0}, {280, 60}, {100, 0, -100}, 50},
-        {"row grid spacing (0, 12) keeps spacing and grid", spec([](CarouselSpec& s) { s.gridSpacing = {0, 12}; }),
+        {"row grid spacing (0, 12) keeps spacing and grid", edited([](CarouselSetup& s) { s.gridSpacing = {0, 12}; }),
          {100, 100}, 20, {0, 12}, {340, 100}, {120, 0, -120}, 60},
-        {"row grid spacing x replaces spacing", spec([](CarouselSpec& s) { s.gridSpacing = {30, 5}; }),
+        {"row grid spacing x replaces spacing", edited([](CarouselSetup& s) { s.gridSpacing = {30, 5}; }),
          {100, 100}, 30, {30, 5}, {360, 100}, {130, 0, -130}, 65},
-        {"column of five", spec([](CarouselSpec& s) { s.row = false; s.cards = 5; s.cell = {100, 50}; s.spacing = 10; }),
+        {"column of five", edited([](CarouselSetup& s) { s.row = false; s.cards = 5; s.cell = {100, 50}; s.spacing = 10; }),
          {100, 50}, 10, {0, 10}, {100, 290}, {120, 60, 0, -60, -120}, 30},
         {"column grid spacing y replaces spacing",
-         spec([](CarouselSpec& s) { s.row = false; s.gridSpacing = {7, 40}; }), {100, 100}, 40, {7, 40}, {100, 380},
+         edited([](CarouselSetup& s) { s.row = false; s.gridSpacing = {7, 40}; }), {100, 100}, 40, {7, 40}, {100, 380},
          {140, 0, -140}, 70},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SnapCarouselController& k = build(c.spec);
+        SnapCarouselController& k = build(c.setup);
         EXPECT_EQ(grid->cellSize, c.cell);
         EXPECT_EQ(Vec2(k.cellSizeX, k.cellSizeY), c.cell);
         EXPECT_EQ(k.spacing, c.spacing);
@@ -49,20 +49,20 @@ TEST_F(CarouselTest, StartUpLayoutTable) {
         EXPECT_EQ(view->rect().sizeDelta, c.cell);  // the view shows exactly one card
         EXPECT_EQ(k.snapPositions, c.snaps);
         EXPECT_EQ(k.halfStep(), c.halfStep);
-        EXPECT_EQ(scroll->horizontal, c.spec.row);
-        EXPECT_EQ(scroll->vertical, !c.spec.row);
-        EXPECT_EQ(grid->startAxis, c.spec.row ? dt::GridAxis::Vertical : dt::GridAxis::Horizontal);
-        EXPECT_EQ(grid->constraint, c.spec.row ? dt::GridConstraint::FixedRows : dt::GridConstraint::FixedColumns);
+        EXPECT_EQ(scroll->horizontal, c.setup.row);
+        EXPECT_EQ(scroll->vertical, !c.setup.row);
+        EXPECT_EQ(grid->startAxis, c.setup.row ? dt::GridAxis::Vertical : dt::GridAxis::Horizontal);
+        EXPECT_EQ(grid->constraint, c.setup.row ? dt::GridConstraint::FixedRows : dt::GridConstraint::FixedColumns);
         EXPECT_EQ(grid->constraintCount, 1);
-        EXPECT_EQ(k.listOfElements.size(), static_cast<std::size_t>(c.spec.cards));
-        ASSERT_EQ(atStart.scales.size(), static_cast<std::size_t>(c.spec.cards));
-        EXPECT_EQ(atStart.scales[0], c.spec.focused);
-        for (int i = 1; i < c.spec.cards; ++i) EXPECT_EQ(atStart.scales[i], c.spec.unfocused) << "card " << i;
+        EXPECT_EQ(k.listOfElements.size(), static_cast<std::size_t>(c.setup.cards));
+        ASSERT_EQ(atStart.scales.size(), static_cast<std::size_t>(c.setup.cards));
+        EXPECT_EQ(atStart.scales[0], c.setup.focused);
+        for (int i = 1; i < c.setup.cards; ++i) EXPECT_EQ(atStart.scales[i], c.setup.unfocused) << "card " << i;
     }
 }
 
 TEST_F(CarouselTest, StartUpPlacesTheContentAndShadesAllButTheFirstCard) {
-    CarouselSpec s;
+    CarouselSetup s;
     s.shading = true;
     s.shade = 0.4f;
     s.shadeAlpha = 0.7f;
@@ -76,7 +76,7 @@ TEST_F(CarouselTest, StartUpPlacesTheContentAndShadesAllButTheFirstCard) {
     EXPECT_EQ(atStart.shades[1], (dt::Color{0.4f, 0.4f, 0.4f, 0.7f}));
     EXPECT_EQ(atStart.shades[2], (dt::Color{0.4f, 0.4f, 0.4f, 0.7f}));
 
-    CarouselSpec column;
+    CarouselSetup column;
     column.row = false;
     build(column);
     // A column starts at y = 0, inside the middle card's window, so its first frame snaps.
@@ -110,7 +110,7 @@ TEST_F(CarouselTest, SnapWindowTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CarouselSpec s;
+        CarouselSetup s;
         s.row = c.row;
         s.cards = c.cards;
         build(s);
@@ -128,7 +128,7 @@ TEST_F(CarouselTest, SnapWindowTable) {
 }
 
 TEST_F(CarouselTest, StepButtonsMoveOneCardAndLockFor0_4GameSeconds) {
-    CarouselSpec s;
+    CarouselSetup s;
     s.speed = 0.5f;
     build(s);
     put(120);
@@ -173,7 +173,7 @@ TEST_F(CarouselTest, StepButtonsMoveOneCardAndLockFor0_4GameSeconds) {
 }
 
 TEST_F(CarouselTest, TheStepLockWaitsWhileGameTimeStands) {
-    CarouselSpec s;
+    CarouselSetup s;
     s.speed = 0.5f;
     build(s);
     put(120);
@@ -188,7 +188,7 @@ TEST_F(CarouselTest, TheStepLockWaitsWhileGameTimeStands) {
 }
 
 TEST_F(CarouselTest, AColumnStepsAlongYAndKeepsItsX) {
-    CarouselSpec s;
+    CarouselSetup s;
     s.row = false;
     build(s);
     // Card 0 of a column rests at y = -120 (its snap is the last one).
@@ -206,7 +206,7 @@ TEST_F(CarouselTest, AColumnStepsAlongYAndKeepsItsX) {
 }
 
 TEST_F(CarouselTest, SetCurrentIndexJumpsAtOnceAndRefusesIndicesThatNameNoCard) {
-    CarouselSpec s;
+    CarouselSetup s;
     s.speed = 0.5f;
     build(s);
     content->setLocalPosition({120, 30, 0});
@@ -226,7 +226,7 @@ TEST_F(CarouselTest, SetCurrentIndexJumpsAtOnceAndRefusesIndicesThatNameNoCard) 
     }
     EXPECT_EQ(logLinesWith("names no card"), 2);
 
-    CarouselSpec column;
+    CarouselSetup column;
     column.row = false;
     build(column);
     carousel->SetCurrentIndex(0);
@@ -249,7 +249,7 @@ TEST_F(CarouselTest, ScenesItCannotRunInLogOneLineAndStayStill) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CarouselSpec s;
+        CarouselSetup s;
         s.cards = c.cards;
         s.shading = c.shading;
         s.shadeImages = c.shadeImages;

@@ -43,7 +43,7 @@ TEST_F(CarouselTest, FocusScaleAndShadeTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CarouselSpec s;
+        CarouselSetup s;
         s.row = c.row;
         s.cards = c.cards;
         s.shading = c.shading;
@@ -65,7 +65,7 @@ TEST_F(CarouselTest, FocusScaleAndShadeTable) {
 }
 
 TEST_F(CarouselTest, ShadingKeepsEachImagesOwnAlpha) {
-    CarouselSpec s;
+    CarouselSetup s;
     s.shading = true;
     s.shadeAlpha = 0.6f;
     build(s);
@@ -103,7 +103,7 @@ TEST_F(CarouselTest, AMovementEndsExactlyOnceLessThanOneUnitIsLeft) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CarouselSpec s;
+        CarouselSetup s;
         s.speed = c.speed;
         build(s);
         put(c.from);
@@ -116,7 +116,7 @@ TEST_F(CarouselTest, AMovementEndsExactlyOnceLessThanOneUnitIsLeft) {
 }
 
 TEST_F(CarouselTest, ArrivalZeroesTheScrollAndUnfocusesEveryOtherCard) {
-    CarouselSpec s;
+    CarouselSetup s;
     s.cards = 5;
     s.speed = 0.5f;
     s.deceleration = 1;  // a coast that never slows on its own
@@ -134,7 +134,7 @@ TEST_F(CarouselTest, ArrivalZeroesTheScrollAndUnfocusesEveryOtherCard) {
 }
 
 TEST_F(CarouselTest, ZeroSpeedNeverArrivesUnlessThePointerIsPressed) {
-    CarouselSpec s;
+    CarouselSetup s;
     build(s);
     put(50);
     frames(600);
@@ -159,7 +159,7 @@ TEST_F(CarouselTest, AReleasedCarouselSnapsOnlyBelow100AlongItsAxis) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CarouselSpec s;
+        CarouselSetup s;
         s.deceleration = 1;  // the scroll view keeps the speed it is given
         build(s);
         put(10);
@@ -170,7 +170,7 @@ TEST_F(CarouselTest, AReleasedCarouselSnapsOnlyBelow100AlongItsAxis) {
 }
 
 TEST_F(CarouselTest, ACoastSnapsOnTheFirstFrameItIsSlowerThan100) {
-    CarouselSpec s;
+    CarouselSetup s;
     s.cards = 7;
     s.speed = 0.2f;
     build(s);
@@ -195,7 +195,7 @@ TEST_F(CarouselTest, ACoastSnapsOnTheFirstFrameItIsSlowerThan100) {
 }
 
 TEST_F(CarouselTest, APressStopsASnapButNotAStepInItsLock) {
-    CarouselSpec s;
+    CarouselSetup s;
     s.speed = 0.1f;
     build(s);
     put(50);
@@ -242,7 +242,7 @@ TEST_F(CarouselTest, ForwardButtonStateTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CarouselSpec s;
+        CarouselSetup s;
         s.row = c.row;
         build(s);
         put(c.p);
@@ -256,7 +256,7 @@ TEST_F(CarouselTest, ForwardButtonStateTable) {
 // left quickly, let go; the carousel coasts with the focus following, then snaps and rests
 // with one card centred at full size and the rest unfocused.
 TEST_F(CarouselTest, ADragCoastsThenSnapsToACentredCard) {
-    CarouselSpec s;
+    CarouselSetup s;
     s.cards = 7;
     s.speed = 0.2f;
     s.elastic = true;
@@ -295,7 +295,7 @@ TEST_F(CarouselTest, ADragCoastsThenSnapsToACentredCard) {
 }
 
 TEST_F(CarouselTest, AFlickPastTheLastCardSpringsBackOntoIt) {
-    CarouselSpec s;
+    CarouselSetup s;
     s.cards = 4;
     s.speed = 0.2f;
     s.elastic = true;

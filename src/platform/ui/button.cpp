@@ -99,9 +99,9 @@ void FieldCodec<ClickBinding>::read(ClickBinding& out, const nlohmann::json& v, 
     ctx.at(v);
     if (!haveTarget || targetPath.empty()) ctx.fail("click binding: \"target\" is missing");
     if (out.op.empty()) ctx.fail("click binding: \"op\" is missing");
-    const ClickBinding spec = out;
-    ctx.deferObject(targetPath, [&out, &ctx, spec, targetPath](SceneObject* o) {
-        checkBinding(*o, spec, targetPath, ctx, out);
+    const ClickBinding binding = out;
+    ctx.deferObject(targetPath, [&out, &ctx, binding, targetPath](SceneObject* o) {
+        checkBinding(*o, binding, targetPath, ctx, out);
         out.target = o;
     });
 }

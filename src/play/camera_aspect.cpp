@@ -1,4 +1,4 @@
-#include "play/widescreen_camera.h"
+#include "play/camera_aspect.h"
 
 #include "platform/camera.h"
 #include "platform/engine.h"
