@@ -23,13 +23,7 @@ void setMark(dt::SceneObject* control, int option, bool shown) {
 }  // namespace
 
 void GameMainMenu::onSceneStart() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->ShowBanner();
-    globalVariables = engine().findByType<GlobalVariables>();
-    audioManager = engine().findByType<AudioManager>();
-    if (!globalVariables) {
-        engine().log().line(object().path() + ": GameMainMenu found no GlobalVariables; the menu stays as authored");
-        return;
-    }
+    if (!enterMenu(*this, globalVariables, audioManager)) return;
     SetSettingsButton();
     if (engine().prefs().getInt(kTutorialMenuDoneKey, 0) == 0)
         if (dt::SceneObject* prompt = tutorialMenuButton.get()) prompt->setActive(true);

@@ -11,14 +11,7 @@
 namespace game {
 
 void MainMenu::onSceneStart() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->ShowBanner();
-    globalVariables = engine().findByType<GlobalVariables>();
-    audioManager = engine().findByType<AudioManager>();
-    if (!globalVariables) {
-        engine().log().line(object().path() + ": MainMenu found no GlobalVariables; the toggles stay as authored");
-        return;
-    }
-    SetSettingsButtonSprites();
+    if (enterMenu(*this, globalVariables, audioManager)) SetSettingsButtonSprites();
 }
 
 void MainMenu::showSwitch(dt::Image* toggle, bool on) const {

@@ -2,13 +2,25 @@
 
 #include <string>
 
+#include "ads/ads_manager.h"
 #include "audio/audio_manager.h"
+#include "platform/engine.h"
 #include "platform/ui/panel_group.h"
 #include "platform/ui/text.h"
 #include "progress/global_variables.h"
 #include "progress/pref_keys.h"
 
 namespace game {
+
+bool enterMenu(const dt::Component& menu, dt::CompRef<GlobalVariables>& store, dt::CompRef<AudioManager>& audio) {
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowBanner();
+    dt::Engine& engine = menu.engine();
+    store = engine.findByType<GlobalVariables>();
+    audio = engine.findByType<AudioManager>();
+    if (store) return true;
+    engine.log().line(menu.object().path() + ": " + menu.typeName() + " found no GlobalVariables; the screen stays as authored");
+    return false;
+}
 
 void openPanel(dt::PanelGroup* panel) {
     if (panel) panel->open();

@@ -4,7 +4,10 @@
 // chapter picker and a chapter's menu call these, so the two screens cannot drift apart.
 #include <string_view>
 
+#include "platform/object_ref.h"
+
 namespace dt {
+class Component;
 class PanelGroup;
 class Text;
 }  // namespace dt
@@ -13,6 +16,11 @@ namespace game {
 
 class AudioManager;
 class GlobalVariables;
+
+// What a menu screen does as it starts: asks for the banner and finds the progress store and
+// the audio manager. Without a store it logs one line naming the menu and returns false (the
+// screen then stays as authored).
+bool enterMenu(const dt::Component& menu, dt::CompRef<GlobalVariables>& store, dt::CompRef<AudioManager>& audio);
 
 void openPanel(dt::PanelGroup* panel);
 void closePanel(dt::PanelGroup* panel);
