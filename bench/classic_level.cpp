@@ -23,19 +23,7 @@ void BM_ClassicFrameNoPress(benchmark::State& state) {
 BENCHMARK(BM_ClassicFrameNoPress);
 
 // The 15 finds of a level per round; the level is rebuilt between rounds, outside the timing.
-void BM_ClassicFrameFind(benchmark::State& state) {
-    LevelEngine le;
-    le.start(kLevel);
-    const std::vector<dt::Vec2> points = le.differencePoints();
-    for (auto _ : state) {
-        for (dt::Vec2 p : points) {
-            le.press(p);
-            le.frame();
-        }
-        le.restartUntimed(state);
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<long long>(points.size()));
-}
+void BM_ClassicFrameFind(benchmark::State& state) { level_bench::findEveryDifferencePerRound(state, kLevel); }
 BENCHMARK(BM_ClassicFrameFind)->Unit(benchmark::kMicrosecond);
 
 // Eight misses between the pictures per round (the ninth would end the level).

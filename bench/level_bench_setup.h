@@ -73,4 +73,20 @@ struct LevelEngine {
     std::string scene;
 };
 
+// Frames with a find: the level's 15 finds per round, the level rebuilt between rounds
+// outside the timing.
+inline void findEveryDifferencePerRound(benchmark::State& state, const std::string& sceneName) {
+    LevelEngine le;
+    le.start(sceneName);
+    const std::vector<dt::Vec2> points = le.differencePoints();
+    for (auto _ : state) {
+        for (dt::Vec2 p : points) {
+            le.press(p);
+            le.frame();
+        }
+        le.restartUntimed(state);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long long>(points.size()));
+}
+
 }  // namespace level_bench

@@ -51,19 +51,7 @@ BENCHMARK(BM_PointerOverUiQuery);
 
 // Frames with a find: UI query, point query, the pair's colliders off, sound, counter, two markers. The 15 finds
 // of a level per round; the level is rebuilt between rounds, outside the timing.
-void BM_TapHandlingFind(benchmark::State& state) {
-    LevelEngine le;
-    le.start(kLevel);
-    const std::vector<dt::Vec2> points = le.differencePoints();
-    for (auto _ : state) {
-        for (dt::Vec2 p : points) {
-            le.press(p);
-            le.frame();
-        }
-        le.restartUntimed(state);
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<long long>(points.size()));
-}
+void BM_TapHandlingFind(benchmark::State& state) { level_bench::findEveryDifferencePerRound(state, kLevel); }
 BENCHMARK(BM_TapHandlingFind)->Unit(benchmark::kMicrosecond);
 
 // Frames with a miss: UI query, point query, 15 s off, a miss marker copied from its template, sound, vibration.
