@@ -208,6 +208,23 @@ const std::map<std::string, std::function<void(cairo_t*)>>& painters() {
              }
              glyphLine(cr, 0.08);
          }},
+        {"tick", [](cairo_t* cr) {
+             cairo_move_to(cr, -0.5, 0.02);
+             cairo_line_to(cr, -0.14, 0.4);
+             cairo_line_to(cr, 0.55, -0.42);
+             glyphLine(cr, 0.24);
+         }},
+        {"zoom_out", [](cairo_t* cr) {
+             cairo_move_to(cr, 0.22, 0.22);
+             cairo_line_to(cr, 0.62, 0.62);
+             glyphLine(cr, 0.22);
+             cairo_new_sub_path(cr);
+             cairo_arc(cr, -0.12, -0.12, 0.46, 0, 2 * kPi);
+             glyphLine(cr, 0.16);
+             cairo_move_to(cr, -0.36, -0.12);
+             cairo_line_to(cr, 0.12, -0.12);
+             glyphLine(cr, 0.14);
+         }},
         {"lock", [](cairo_t* cr) {
              cairo_arc(cr, 0, -0.15, 0.3, kPi, 2 * kPi);
              cairo_line_to(cr, 0.3, 0.05);

@@ -9,7 +9,7 @@ namespace levelgen {
 
 // Known names: play, pause, resume, hint, home, retry, next, levels, settings, share, rate,
 // privacy, more, close, back, arrow_left, arrow_right, video, quit, sound, music, vibration,
-// lock. Unknown names draw nothing.
+// lock, tick, zoom_out. Unknown names draw nothing.
 void paintIcon(cairo_t* cr, const std::string& name);
 // A diagonal bar across an icon, for the "off" toggles.
 void paintOffBar(cairo_t* cr);
