@@ -2,6 +2,7 @@
 
 #include "platform/engine.h"
 #include "platform/scene_object.h"
+#include "progress/global_variables.h"
 
 namespace game {
 
@@ -23,6 +24,18 @@ void run(const dt::ClickBinding& b, dt::Engine& engine) {
 }
 }  // namespace
 
+void SnapCarouselFocusRelay::onSceneStart() {
+    if (!focusCurrentChapter) return;
+    SnapCarouselController* c = carousel.get();
+    const GlobalVariables* store = engine().findByType<GlobalVariables>();
+    if (!c || !store) return;
+    for (std::size_t k = 0; k < onFocus.size() && k < c->listOfElements.size(); ++k)
+        if (onFocus[k].arg == store->currentChapterName) {
+            if (static_cast<int>(k) != c->currentElement) c->SetCurrentIndex(static_cast<int>(k));
+            return;
+        }
+}
+
 void SnapCarouselFocusRelay::onFrame() {
     const SnapCarouselController* c = carousel.get();
     if (!c) return;
@@ -34,7 +47,8 @@ void SnapCarouselFocusRelay::onFrame() {
 }
 
 void SnapCarouselFocusRelay::reflect(dt::TypeBuilder<SnapCarouselFocusRelay>& t) {
-    t.field("carousel", &SnapCarouselFocusRelay::carousel).field("onFocus", &SnapCarouselFocusRelay::onFocus);
+    t.field("carousel", &SnapCarouselFocusRelay::carousel).field("onFocus", &SnapCarouselFocusRelay::onFocus)
+        .field("focusCurrentChapter", &SnapCarouselFocusRelay::focusCurrentChapter);
 }
 
 }  // namespace game
