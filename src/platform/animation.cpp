@@ -19,8 +19,8 @@ namespace dt {
 
 namespace {
 
-// The track's values at time t: held before the first and after the last key, linear in
-// between; `active` steps at each key.
+// The track's values at time t: held before the first and after the last key, eased along
+// the track's curve in between; `active` steps at each key.
 bool sample(const AnimTrack& track, float t, float out[4]) {
     const auto& k = track.keys;
     if (k.empty()) return false;
@@ -34,7 +34,7 @@ bool sample(const AnimTrack& track, float t, float out[4]) {
         a = &*(next - 1);
     }
     const float span = b->time - a->time;
-    const float f = track.property == AnimProperty::Active || span <= 0 ? 0.0f : (t - a->time) / span;
+    const float f = track.property == AnimProperty::Active || span <= 0 ? 0.0f : ease(track.ease, (t - a->time) / span);
     for (int i = 0; i < 4; ++i) out[i] = a->value[i] + (b->value[i] - a->value[i]) * f;
     return true;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "component.h"
+#include "easing.h"
 #include "registry.h"
 
 namespace dt {
@@ -21,7 +22,8 @@ struct Keyframe {
 struct AnimTrack {
     std::string target;  // path below the animated object; empty = the object itself
     AnimProperty property = AnimProperty::Scale;
-    std::vector<Keyframe> keys;  // sorted by time; values interpolate linearly (Active steps)
+    std::vector<Keyframe> keys;  // sorted by time; Active steps at each key
+    Ease ease = Ease::Linear;    // how values move from one key to the next
 };
 
 struct AnimEvent {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "animation.h"
 #include "json_lines.h"
@@ -114,8 +115,18 @@ AnimTrack readTrack(const json& v, LoadContext& ctx) {
         } else if (it.key() == "property") {
             shape = &kProperties[codec::oneOf(*it, ctx, {"scale", "position", "rotation", "color", "alpha", "active", "fill"})];
             track.property = shape->property;
+        } else if (it.key() == "ease") {
+            std::string name;
+            FieldCodec<std::string>::read(name, *it, ctx);
+            std::optional<Ease> e = easeNamed(name);
+            if (!e) {
+                std::string known;
+                for (const char* n : kEaseNames) known += (known.empty() ? "" : ", ") + std::string(n);
+                ctx.fail("unknown ease \"" + name + "\" (expected one of " + known + ")");
+            }
+            track.ease = *e;
         } else if (it.key() != "keys") {
-            ctx.fail("unknown key \"" + it.key() + "\" in a track (expected target, property, keys)");
+            ctx.fail("unknown key \"" + it.key() + "\" in a track (expected target, property, ease, keys)");
         }
     }
     ctx.at(v);

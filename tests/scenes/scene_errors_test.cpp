@@ -156,6 +156,11 @@ const BrokenCase kBroken[] = {
   { "name": "A", "components": [ { "type": "Animator", "states": { "Go": { "tracks": [
       { "property": "sacle", "keys": [[0, 1, 1]] } ] } } } ] } ] })"}},
      "scenes/case.json", 3, "field \"states\": expected one of scale, position, rotation, color, alpha, active, fill"},
+    {"clip track with an unknown ease",
+     {{"scenes/case.json", R"({ "objects": [
+  { "name": "A", "components": [ { "type": "Animator", "states": { "Go": { "tracks": [
+      { "property": "alpha", "ease": "outBak", "keys": [[0, 1]] } ] } } } ] } ] })"}},
+     "scenes/case.json", 3, "unknown ease \"outBak\" (expected one of linear, in, out, inOut, outBack, outElastic, outBounce)"},
     {"clip keys that go back in time",
      {{"scenes/case.json", R"({ "objects": [
   { "name": "A", "components": [ { "type": "Animator", "states": { "Go": { "tracks": [

@@ -1,5 +1,7 @@
 // Animators: tracks applied to objects below the animated one, events fired once each (the
 // start and the end included), clips ending on their last frame, looping, clocks.
+#include <algorithm>
+
 #include "platform/animation.h"
 #include "platform/engine_hooks.h"
 #include "platform/ui/text.h"
@@ -105,6 +107,48 @@ TEST_F(AnimationTest, TracksInterpolateAndTheEndIsHeld) {
     holder->setLocalRotation(0);
     animator->advance(1);  // an ended clip no longer writes
     EXPECT_EQ(holder->localRotation(), 0);
+}
+
+// Every curve starts at 0 and ends at 1; each has the shape its name promises.
+TEST(Easing, CurvesKeepTheirEndsAndTheirShape) {
+    struct Case { Ease curve; bool overshoots; int below; };  // below: -1 under linear, 1 over, 0 either
+    const Case cases[] = {
+        {Ease::Linear, false, 0}, {Ease::In, false, -1},        {Ease::Out, false, 1},      {Ease::InOut, false, 0},
+        {Ease::OutBack, true, 1}, {Ease::OutElastic, true, 0},  {Ease::OutBounce, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(kEaseNames[static_cast<int>(c.curve)]);
+        EXPECT_FLOAT_EQ(ease(c.curve, 0), 0);
+        EXPECT_FLOAT_EQ(ease(c.curve, 1), 1);
+        EXPECT_FLOAT_EQ(ease(c.curve, -3), 0);  // outside 0..1 the ends hold
+        EXPECT_FLOAT_EQ(ease(c.curve, 4), 1);
+        float peak = 0;
+        for (int i = 1; i < 100; ++i) {
+            const float t = i / 100.0f, v = ease(c.curve, t);
+            peak = std::max(peak, v);
+            if (c.below < 0) {
+                EXPECT_LT(v, t) << t;
+            } else if (c.below > 0) {
+                EXPECT_GT(v, t) << t;
+            }
+        }
+        EXPECT_EQ(peak > 1.001f, c.overshoots) << peak;
+        EXPECT_EQ(easeNamed(kEaseNames[static_cast<int>(c.curve)]), c.curve);
+    }
+    EXPECT_FALSE(easeNamed("bounce"));
+}
+
+TEST_F(AnimationTest, EasedTracksFollowTheirCurveBetweenKeys) {
+    for (Ease curve : {Ease::Out, Ease::OutBack, Ease::InOut}) {
+        AnimTrack t = track("Star1", AnimProperty::Scale, {{0, {0, 0, 1}}, {1, {10, 10, 1}}});
+        t.ease = curve;
+        addState("Pop", {"pop", 1.0f, false, {t}, {}});
+        animator->play("Pop");
+        animator->advance(0.3f);
+        EXPECT_FLOAT_EQ(star->localScale().x, 10 * ease(curve, 0.3f));
+        animator->advance(1);
+        EXPECT_FLOAT_EQ(star->localScale().x, 10);  // the curve ends on the last key
+    }
 }
 
 TEST_F(AnimationTest, AlphaGoesToThePanelGroupWhenThereIsOneAndActiveSteps) {
