@@ -44,8 +44,8 @@ TEST(Generation, EverySetsHardestLevelPassesTheValidator) {
         SCOPED_TRACE(set);
         MadePair pair = makeLevel(set, kLevelsPerSet, 1);
         LevelData data{set, kLevelsPerSet, pair.left.width(), pair.left.height(), pair.regions};
-        EXPECT_EQ(pair.left.width(), 1024);
-        EXPECT_EQ(pair.left.height(), 1027);
+        EXPECT_EQ(pair.left.width(), 2048);
+        EXPECT_EQ(pair.left.height(), 2054);
         LevelCheck c = checkLevel(data, pair.left, pair.right, set + "/24");
         for (const std::string& f : c.failures) ADD_FAILURE() << f;
         // Later levels keep their differences subtle but still above the floor, with room.

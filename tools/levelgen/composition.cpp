@@ -134,13 +134,14 @@ bool placeProp(const Scene& scene, const PropKind& kind, double sizeFactor, Rng&
     return false;
 }
 
-Scene composeLevel(const Theme& theme, int level, Rng& rng, int width, int height) {
+Scene composeLevel(const Theme& theme, int level, Rng& rng, int width, int height, int scale) {
     const double t = levelProgress(level);
     Scene scene;
     scene.theme = &theme;
     Backdrop& b = scene.backdrop;
     b.width = width;
     b.height = height;
+    b.scale = scale;
     b.horizon = std::round(b.height * rng.range(theme.horizonMin, theme.horizonMax));
     b.mood = rng.pick(theme.moods);
     double drift = rng.range(-14, 14);

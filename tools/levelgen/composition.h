@@ -9,8 +9,9 @@ namespace levelgen {
 // 0 for a chapter's first level, 1 for its last.
 double levelProgress(int level);
 
-// The picture is 1024 x 1027 for levels; menus ask for other sizes.
-Scene composeLevel(const Theme& theme, int level, Rng& rng, int width = 1024, int height = 1027);
+// The picture is 1024 x 1027 drawing units for levels; menus ask for other sizes. `scale`
+// is the pixels per unit it will be rendered at.
+Scene composeLevel(const Theme& theme, int level, Rng& rng, int width = 1024, int height = 1027, int scale = 1);
 
 // A new prop of the theme placed where it fits the scene (for composition and for "added"
 // differences); ground props get their depth scale. Returns false when no place was found.

@@ -19,9 +19,11 @@ using Kind = const DifferenceKind*;
 
 // The generator asks for more than the validator's minimum, so every region passes with room.
 constexpr double kSafety = 1.25;
+// In drawing units (1024 across); times the picture's scale in pixels.
 constexpr int kRegionSide = 96;   // a little above the minimum tap size
 constexpr int kReserveMargin = 12;
 constexpr int kRegionMargin = 8;
+constexpr int kReadingRow = 200;  // regions are numbered row by row of this height
 
 struct Change {
     Kind kind;
@@ -66,7 +68,10 @@ class Maker {
 public:
     Maker(const Scene& left, int level, Rng& rng)
         : left_(left), rng_(rng), level_(level), t_(levelProgress(level)),
-          picture_{0, 0, left.backdrop.width, left.backdrop.height}, scale_(referenceAreaScale(left.backdrop.width)) {}
+          picture_(pictureRect(left.backdrop)), scale_(referenceAreaScale(picture_.w)), px_(left.backdrop.scale) {}
+
+    // Drawing units to pixels of this picture.
+    int px(int units) const { return units * px_; }
 
     std::optional<Change> propose(Kind kind, const std::vector<Change>& taken) {
         for (int attempt = 0; attempt < 30; ++attempt) {
@@ -84,7 +89,7 @@ public:
     // changes keep to their own windows.
     bool visibleEnough(const Change& c) {
         if (inkOf_.empty())
-            for (const Item& it : left_.items) inkOf_.push_back(inkBounds(it));
+            for (const Item& it : left_.items) inkOf_.push_back(inkBounds(it, px_));
         Scene before;
         before.theme = left_.theme;
         before.backdrop = left_.backdrop;
@@ -143,21 +148,22 @@ private:
         Change c{kind, target ? target->id : -1, target ? std::optional<Item>(*target) : std::nullopt, {}, {}};
         ChangeTools tools{left_, rng_, t_, nextAdded_};
         if (!kind->change(target, tools, c.replacement)) return std::nullopt;
-        if (target) c.window = inkBounds(*target);
-        if (c.replacement) c.window = c.window.united(inkBounds(*c.replacement));
+        if (target) c.window = inkBounds(*target, px_);
+        if (c.replacement) c.window = c.window.united(inkBounds(*c.replacement, px_));
         return c;
     }
 
     bool reserve(Change& c, const std::vector<Change>& taken) const {
         Rect w = c.window.clipped(picture_);
-        const int maxSide = static_cast<int>(300 - 80 * t_);
+        const int maxSide = px(static_cast<int>(300 - 80 * t_));
         if (w.empty() || w.w > maxSide || w.h > maxSide) return false;
         // Changes cut off by the picture's edge are hard to see and to tap.
         if (w.area() * 10 < c.window.area() * 7) return false;
         c.window = w;
-        c.reserved = fitInside(w.grown(kReserveMargin), kRegionSide + 4, kRegionSide + 4, picture_);
+        c.reserved = fitInside(w.grown(px(kReserveMargin)), px(kRegionSide + 4), px(kRegionSide + 4), picture_);
+        const int gap = px(3);
         for (const Change& o : taken)
-            if (o.reserved.grown(3).overlaps(c.reserved)) return false;
+            if (o.reserved.grown(gap).overlaps(c.reserved)) return false;
         return true;
     }
 
@@ -167,6 +173,7 @@ private:
     double t_;
     Rect picture_;
     double scale_;  // pixel counts of this picture to counts at the reference width
+    int px_;        // pixels per drawing unit
     int nextAdded_ = 0;
     std::vector<Rect> inkOf_;  // of the left scene's items, by index
     std::unique_ptr<Surface> backdrop_;
@@ -223,16 +230,16 @@ MadePair makeDifferences(const Scene& leftScene, int level, Rng& rng, const std:
 
     // Regions in reading order, each the tight box of its changed pixels, padded to the tap
     // size inside the area it reserved.
-    std::sort(changes.begin(), changes.end(), [](const Change& a, const Change& b) {
-        int ra = a.reserved.y / 200, rb = b.reserved.y / 200;
+    std::sort(changes.begin(), changes.end(), [&](const Change& a, const Change& b) {
+        int ra = a.reserved.y / maker.px(kReadingRow), rb = b.reserved.y / maker.px(kReadingRow);
         return ra != rb ? ra < rb : a.reserved.x < b.reserved.x;
     });
     long inside = 0;
     for (std::size_t i = 0; i < changes.size(); ++i) {
         ChangeStats s = measureChange(pair.left, pair.right, changes[i].window);
         inside += s.changed;
-        Rect r = fitInside(s.bounds.grown(kRegionMargin).clipped(changes[i].reserved), kRegionSide,
-                           kRegionSide, changes[i].reserved);
+        Rect r = fitInside(s.bounds.grown(maker.px(kRegionMargin)).clipped(changes[i].reserved), maker.px(kRegionSide),
+                           maker.px(kRegionSide), changes[i].reserved);
         pair.regions.push_back({regionName(static_cast<int>(i)), r, changes[i].kind->name});
     }
     long all = measureChange(pair.left, pair.right, whole).changed;

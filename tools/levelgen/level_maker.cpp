@@ -14,7 +14,7 @@ MadePair makeLevel(const std::string& set, int level, std::uint64_t seed) {
     // A crowded composition may leave too little room; a fresh one from the same stream
     // keeps the result deterministic.
     for (int attempt = 0;; ++attempt) {
-        Scene scene = composeLevel(theme, level, rng);
+        Scene scene = composeLevel(theme, level, rng, 1024, 1027, kLevelPictureScale);
         try {
             return makeDifferences(scene, level, rng, label);
         } catch (const Error&) {

@@ -16,7 +16,7 @@ void paintItem(cairo_t* cr, const Item& item) {
     item.kind->paint(cr, item.look);
 }
 
-Rect inkBounds(const Item& item) {
+Rect inkBounds(const Item& item, int scale) {
     cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
     cairo_t* cr = cairo_create(rec);
     paintItem(cr, item);
@@ -26,16 +26,33 @@ Rect inkBounds(const Item& item) {
     cairo_surface_destroy(rec);
     if (w <= 0 || h <= 0) return {};
     // One pixel more on each side for antialiasing.
-    int x0 = static_cast<int>(std::floor(x)) - 1, y0 = static_cast<int>(std::floor(y)) - 1;
-    int x1 = static_cast<int>(std::ceil(x + w)) + 1, y1 = static_cast<int>(std::ceil(y + h)) + 1;
+    int x0 = static_cast<int>(std::floor(x * scale)) - 1, y0 = static_cast<int>(std::floor(y * scale)) - 1;
+    int x1 = static_cast<int>(std::ceil((x + w) * scale)) + 1, y1 = static_cast<int>(std::ceil((y + h) * scale)) + 1;
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-Surface renderBackdrop(const Scene& scene) {
-    Surface picture(scene.backdrop.width, scene.backdrop.height, false);
-    Context cr(picture);
-    scene.theme->backdrop(cr, scene.backdrop);
+Rect pictureRect(const Backdrop& b) { return {0, 0, b.width * b.scale, b.height * b.scale}; }
+
+namespace {
+
+// Draws in drawing units onto a picture of `scale` pixels per unit; the picture keeps one
+// pixel per unit afterwards for everything that reads or copies it.
+template <class Draw> void drawScaled(Surface& picture, int scale, Draw draw) {
+    cairo_surface_set_device_scale(picture.get(), scale, scale);
+    {
+        Context cr(picture);
+        draw(static_cast<cairo_t*>(cr));
+    }
     picture.flush();
+    cairo_surface_set_device_scale(picture.get(), 1, 1);
+}
+
+}  // namespace
+
+Surface renderBackdrop(const Scene& scene) {
+    const Backdrop& b = scene.backdrop;
+    Surface picture(b.width * b.scale, b.height * b.scale, false);
+    drawScaled(picture, b.scale, [&](cairo_t* cr) { scene.theme->backdrop(cr, b); });
     return picture;
 }
 
@@ -44,19 +61,22 @@ Surface renderScene(const Scene& scene, const Surface* backdrop) {
         Surface own = renderBackdrop(scene);
         return renderScene(scene, &own);
     }
-    return renderWindow(scene, {0, 0, scene.backdrop.width, scene.backdrop.height}, *backdrop);
+    return renderWindow(scene, pictureRect(scene.backdrop), *backdrop);
 }
 
 Surface renderWindow(const Scene& scene, const Rect& window, const Surface& backdrop) {
     Surface out(window.w, window.h, false);
-    Context cr(out);
-    cairo_set_source_surface(cr, backdrop.get(), -window.x, -window.y);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    cairo_translate(cr, -window.x, -window.y);
-    for (const Item& item : scene.items) paintItem(cr, item);
-    out.flush();
+    {
+        Context cr(out);
+        cairo_set_source_surface(cr, backdrop.get(), -window.x, -window.y);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+    }
+    const double s = scene.backdrop.scale;
+    drawScaled(out, scene.backdrop.scale, [&](cairo_t* cr) {
+        cairo_translate(cr, -window.x / s, -window.y / s);
+        for (const Item& item : scene.items) paintItem(cr, item);
+    });
     return out;
 }
 

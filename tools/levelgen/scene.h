@@ -29,14 +29,17 @@ struct Scene {
 
 // Paints one item onto cr.
 void paintItem(cairo_t* cr, const Item& item);
-// The pixels an item can touch (its ink, contact shadow included), rounded outwards.
-Rect inkBounds(const Item& item);
+// The pixels an item can touch (its ink, contact shadow included) in a picture of `scale`
+// pixels per drawing unit, rounded outwards.
+Rect inkBounds(const Item& item, int scale);
+// The whole picture in pixels.
+Rect pictureRect(const Backdrop& b);
 // Paints the scene's backdrop alone, to be reused under several item sets.
 Surface renderBackdrop(const Scene& scene);
 // Paints the whole scene onto a new opaque picture; with a backdrop picture, that stands
 // in for drawing the backdrop again.
 Surface renderScene(const Scene& scene, const Surface* backdrop = nullptr);
-// The same for a window of the picture only (window.x, window.y at the top left).
+// The same for a window of the picture only (window.x, window.y at the top left, in pixels).
 Surface renderWindow(const Scene& scene, const Rect& window, const Surface& backdrop);
 
 }  // namespace levelgen

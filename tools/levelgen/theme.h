@@ -53,7 +53,10 @@ struct Mood {
 };
 
 struct Backdrop {
+    // The picture in drawing units; it is rendered at `scale` pixels per unit, so every
+    // painter draws the same scene at any resolution.
     int width = 1024, height = 1027;
+    int scale = 1;
     double horizon = 560;  // y of the horizon (or of the wall's foot) in px
     Mood mood;
     Rgb accent;
