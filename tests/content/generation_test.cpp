@@ -2,12 +2,11 @@
 // still passes the validator.
 #include <gtest/gtest.h>
 
-#include "test_dir.h"
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "../scratch_dir.h"
 #include "level_maker.h"
 #include "theme.h"
 #include "validator.h"
@@ -23,8 +22,8 @@ std::string bytes(const fs::path& file) {
 }
 
 TEST(Generation, SameSeedGivesByteIdenticalFiles) {
-    const fs::path root = scratchDirForThisTest("levelgen_determinism");
-    fs::remove_all(root);
+    const ScratchDir scratch("levelgen-determinism");
+    const fs::path& root = scratch.path();
     generateLevel((root / "a").string(), "circusConquest", 7, 1);
     generateLevel((root / "b").string(), "circusConquest", 7, 1);
     generateLevel((root / "c").string(), "circusConquest", 7, 2);
@@ -36,7 +35,6 @@ TEST(Generation, SameSeedGivesByteIdenticalFiles) {
         EXPECT_EQ(a, bytes(root / "b" / level / f));
     }
     EXPECT_NE(bytes(root / "a" / level / "left.png"), bytes(root / "c" / level / "left.png"));
-    fs::remove_all(root);
 }
 
 TEST(Generation, EverySetsHardestLevelPassesTheValidator) {

@@ -2,12 +2,11 @@
 // the check that keeps it in step with level.json.
 #include <gtest/gtest.h>
 
-#include "test_dir.h"
-
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "../scratch_dir.h"
 #include "level_files.h"
 
 namespace levelgen {
@@ -18,9 +17,6 @@ namespace fs = std::filesystem;
 class LevelFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = scratchDirForThisTest("level_files");
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
         // A whole-picture region, a corner one and one at the tap minimum.
         level_ = {"magicKingdom", 2, 1024, 1027,
                   {{"Diff01", {0, 0, 1024, 1027}, "moved"}, {"Diff02", {924, 927, 100, 100}, "added"}, {"Diff03", {512, 0, 88, 88}, "part"}},
@@ -28,14 +24,14 @@ protected:
         Surface picture(1024, 1027, false);
         writeLevelFiles(dir_.string(), level_, picture, picture);
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     nlohmann::json diffs() const {
         std::ifstream in(dir_ / "diffs.json");
         return nlohmann::json::parse(in);
     }
 
-    fs::path dir_;
+    ScratchDir scratch_{"level-files"};
+    const fs::path dir_ = scratch_.path();
     LevelData level_;
 };
 
