@@ -128,10 +128,11 @@ TEST_F(WindowSmoke, ScreenshotShowsTheSceneLetterboxedInAResized4by3Window) {
 TEST_F(WindowSmoke, ClickAndEscapeShowOnTheNextScreenshot) {
     const std::string shot = tmp_.file("after.png");
     auto game = startGame(shot, 6);
-    // The player clicks the button (through the letterbox of the resized window) and
-    // presses Escape, which presses the scene's BackButton.
+    // The player clicks the button (through the letterbox of the resized window) and, a
+    // moment later, presses Escape, which presses the scene's BackButton. (On a loaded
+    // machine both could otherwise land in one frame, which this test is not about.)
     ASSERT_EQ(resizeWindowThen({"mousemove", "--window", "%1", "--sync", std::to_string(kButtonX),
-                                std::to_string(kButtonY), "click", "1", "key", "Escape"}),
+                                std::to_string(kButtonY), "click", "1", "sleep", "0.5", "key", "Escape"}),
               0)
         << readFile(tmp_.file("xdotool.log")) << log();
     ASSERT_EQ(game->wait(60s), 0) << log();
