@@ -17,6 +17,7 @@
 #include "platform/object_ref.h"
 #include "platform/registry.h"
 #include "platform/routine.h"
+#include "play/level_feedback.h"
 #include "play/level_geometry.h"
 
 namespace dt {
@@ -116,14 +117,16 @@ private:
 
     bool wired_ = false;         // every scene object the level needs was found
     bool timerStarted_ = false;  // the countdown runs at most once per scene load
+    LevelFeedback feedback_;     // animations and the bar's notches and seconds
 
     // Taps.
     void handleTap();
     void markFound();  // sound, counter, completion
-    void placeMarker(const dt::ObjectRef& templ, dt::Vec3 world);
+    dt::SceneObject* placeMarker(const dt::ObjectRef& templ, dt::Vec3 world);
     // Countdown.
     void startCountdown();
     void showTimeOnBar();
+    void starBorders(float out[3]) const;
     int judgeStars() const;
     void recordResult(int stars);
     // Wiring.

@@ -53,6 +53,15 @@ void GameController::showTimeOnBar() {
     bar->setFillAmount(gameDurationTime / kGameDuration);
     const double fill = bar->fillAmount;
     bar->color = fill > 0.61 ? kBarGreen : fill > 0.31 ? kBarOrange : kBarRed;
+    float borders[3];
+    starBorders(borders);
+    feedback_.showTime(gameDurationTime, borders);
+}
+
+void GameController::starBorders(float out[3]) const {
+    out[0] = threeStarsTimeBorder;
+    out[1] = twoStarsTimeBorder;
+    out[2] = oneStarsTimeBorder;
 }
 
 int GameController::judgeStars() const {

@@ -28,8 +28,9 @@ void GameController::HintButton() {
         if (!box || !box->enabled()) continue;
         const dt::Vec3 p = child->worldPosition();
         if (auto* difference = child->getComponent<ObjectHit>()) difference->Check();
-        ObjectHitAnimationPlay(p);
-        ObjectHitAnimationPlay(dt::Vec3(p.x + kPictureOffset, p.y, 0));
+        // The hint's marks pulse where the difference is before their rings settle.
+        for (dt::Vec3 at : {p, dt::Vec3(p.x + kPictureOffset, p.y, 0)})
+            if (dt::SceneObject* marker = placeMarker(correctHit, at)) feedback_.hintRevealed(*marker);
         markFound();
         gv.hintsAmount -= 1;
         UpdateHintText();
@@ -60,6 +61,7 @@ void GameController::CloseGetHintMenuButton() {
 void GameController::UpdateHintText() {
     if (!wired_) return;
     hintsAmountText->text = std::to_string(store().hintsAmount);
+    feedback_.hintsShown(store().hintsAmount);
 }
 
 // Real time: the get-hint panel holds the game at time scale 0. Each start is independent

@@ -46,7 +46,8 @@ void GameController::Check(dt::Vec3 screenPosition) {
         dt::Camera* camera = engine().mainCamera();
         const dt::Vec3 w = camera ? camera->screenToWorld(screenPosition.xy()) : dt::Vec3();
         gameDurationTime -= kMissPenalty;  // the bar shows it at the countdown's next tick
-        ObjectMissedHitAnimationPlay(dt::Vec3(w.x, w.y, 0));
+        if (dt::SceneObject* marker = placeMarker(missedHit, dt::Vec3(w.x, w.y, 0)))
+            feedback_.missed(*marker, static_cast<int>(kMissPenalty));
         playSound(&AudioManager::PlayMissedHitSound);
         if (store().isVibrationOn) engine().vibrate();
         return;
@@ -62,19 +63,21 @@ void GameController::markFound() {
     --objectsLeftCounter;
     foundedCounterText->text = std::to_string(objectsLeftCounter) + "/" + std::to_string(kDifferences);
     if (objectsLeftCounter <= 0) isLevelCompleted = true;
+    feedback_.found();
 }
 
 void GameController::ObjectHitAnimationPlay(dt::Vec3 world) { placeMarker(correctHit, world); }
 
 void GameController::ObjectMissedHitAnimationPlay(dt::Vec3 world) { placeMarker(missedHit, world); }
 
-void GameController::placeMarker(const dt::ObjectRef& templ, dt::Vec3 world) {
+dt::SceneObject* GameController::placeMarker(const dt::ObjectRef& templ, dt::Vec3 world) {
     dt::SceneObject* original = templ.get();
     dt::PanelGroup* layer = hitCanvas.get();
-    if (!original || !layer) return;
+    if (!original || !layer) return nullptr;
     dt::SceneObject* marker = engine().instantiate(*original, &layer->object());
     marker->setLocalScale(dt::Vec3(1, 1, 1));
     SetObjectPositionToCanvasPosition(*marker, world);
+    return marker;
 }
 
 void GameController::SetObjectPositionToCanvasPosition(dt::SceneObject& marker, dt::Vec3 world) {

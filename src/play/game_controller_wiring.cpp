@@ -71,6 +71,13 @@ bool GameController::wire() {
     ok &= lookUp(e, "Canvas/CanvasGetHint", "panel group", getHintCanvas);
     ok &= lookUp(e, "Canvas/CanvasChapterDone", "panel group", chapterDoneCanvas);
     ok &= lookUp(e, "Canvas/CanvasTutorial", "panel group", tutorialCanvas);
+    if (ok) {
+        feedback_.wire(*fillBar.get(), *foundedCounterText.get(), *hintsAmountText.get());
+        float borders[3];
+        starBorders(borders);
+        feedback_.placeNotches(borders, kGameDuration);
+        feedback_.showTime(gameDurationTime, borders);
+    }
     return ok;
 }
 

@@ -196,6 +196,15 @@ private:
     std::size_t soundMark_ = 0;
 };
 
+// A point on the left picture with no difference under it, nor at its twin's place.
+inline dt::Vec2 emptyPoint(dt::Engine& e) {
+    for (float y = -3.9f; y < 5.0f; y += 0.37f)
+        for (float x = -9.3f; x < -0.3f; x += 0.41f)
+            if (!dt::overlapPoint(e, {x, y}) && !dt::overlapPoint(e, {x + 9.6f, y})) return {x, y};
+    ADD_FAILURE() << "no empty point on the pictures";
+    return {};
+}
+
 inline bool near(dt::Vec2 a, dt::Vec2 b, float eps = 0.02f) {
     return std::fabs(a.x - b.x) <= eps && std::fabs(a.y - b.y) <= eps;
 }

@@ -8,15 +8,6 @@ namespace {
 using Taps = GameFixture;
 using game::GameController;
 
-// A point on the left picture with no difference under it.
-dt::Vec2 emptyPoint(dt::Engine& e) {
-    for (float y = -3.9f; y < 5.0f; y += 0.37f)
-        for (float x = -9.3f; x < -0.3f; x += 0.41f)
-            if (!dt::overlapPoint(e, {x, y}) && !dt::overlapPoint(e, {x + 9.6f, y})) return {x, y};
-    ADD_FAILURE() << "no empty point on the pictures";
-    return {};
-}
-
 TEST_F(Taps, FindOnEitherPictureMarksThePairOnBoth) {
     for (const char* side : {"ObjFirst", "ObjSecond"}) {
         SCOPED_TRACE(side);
