@@ -40,6 +40,8 @@ void SnapCarouselController::onFrame() {
     applyFocus();
     if (lerping) moveTowardTarget();
     updateForwardButton();
+    // A held pointer follows its own events; a glide toward a card needs the next frame.
+    if (lerping) engine().requestFrame();
 }
 
 // lerpingSpeed of the remaining way, once per frame whatever the frame's length.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <optional>
 
 #include "engine.h"
@@ -186,6 +187,32 @@ void Animator::advance(float dt) {
         a = 0;
         incl = true;
     }
+}
+
+float Animator::secondsToNextChange() const {
+    constexpr float kNever = std::numeric_limits<float>::infinity();
+    auto it = states.find(current_);
+    if (!playing_ || it == states.end()) return kNever;
+    if (atStart_) return 0;
+    const AnimationClip& clip = it->second;
+    const float t = time_;
+    float next = clip.length > t ? clip.length : (clip.loop ? 0 : kNever);
+    for (const AnimEvent& e : clip.events)
+        if (e.time > t) next = std::min(next, e.time);
+    for (const AnimTrack& track : clip.tracks) {
+        const auto& k = track.keys;
+        if (k.empty() || t >= k.back().time) continue;
+        if (t < k.front().time) {
+            next = std::min(next, k.front().time);
+            continue;
+        }
+        auto b = std::upper_bound(k.begin(), k.end(), t, [](float v, const Keyframe& key) { return v < key.time; });
+        const Keyframe& a = *(b - 1);
+        const bool held = track.property == AnimProperty::Active || std::equal(a.value, a.value + 4, b->value);
+        if (!held) return 0;
+        next = std::min(next, b->time);
+    }
+    return std::max(0.0f, next - t);
 }
 
 void Animator::onEnabled() {

@@ -57,6 +57,10 @@ public:
     // end is reached). A clip that does not loop stops at its end, holding its last frame.
     // Position keys move a UI object's anchored position, any other object's local position.
     void advance(float dt);
+    // Clip seconds from the current time until the pose may change, an event falls due or
+    // the clip ends or wraps: 0 while something moves now, +infinity when nothing ever will
+    // (not playing). A held pose (two equal keys) asks for no frames until it moves again.
+    float secondsToNextChange() const;
 
     void onEnabled() override;
     static void reflect(TypeBuilder<Animator>& t);

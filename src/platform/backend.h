@@ -35,6 +35,8 @@ public:
     virtual void preload(const Engine& /*engine*/) {}
     // Called once at the very end of every frame, after the scene load step.
     virtual void endFrame(Engine& /*engine*/) {}
+    // Any thread: ends a wait for the next frame early (see Engine::wake).
+    virtual void wake() {}
 };
 
 }  // namespace dt

@@ -55,6 +55,29 @@ public:
     bool frame(double realSeconds = -1);
     bool quitting() const { return quitting_; }
 
+    // --- frame pacing ---------------------------------------------------------------------
+    // The window draws no fixed 60 frames a second: after each frame it sleeps until input
+    // arrives or until the earliest real time something needs a frame. The engine knows its
+    // own due times (routines and delayed calls by their clocks, playing animations, a
+    // pending scene load or destroy, components not started yet). Code that changes what
+    // is shown on its own, outside those (a drifting strip, a coasting list, a glide or
+    // pulse of its own), asks for frames here, on every frame while it still moves:
+    //   engine().requestFrame();                       // the next frame, at the frame cap
+    //   engine().requestFrameIn(0.25);                 // one no later than 0.25 s from now
+    //   engine().requestFrameAt(engine().clock().realTime + 1);   // one at that real time
+    // "Every N ms" is requestFrameIn(N / 1000.0) from each such frame. A request holds until
+    // a frame at or after its time has run. The headless backend steps its fixed clock
+    // regardless; only the window sleeps.
+    void requestFrame();
+    void requestFrameIn(double realSeconds);
+    void requestFrameAt(double realTime);
+    // The real time (clock().realTime) by which the next frame is needed: the current one
+    // when something moves now, +infinity when only input can change anything.
+    double nextFrameDue() const;
+    // Any thread: wakes a window sleeping between frames (an answer for the main thread
+    // arrived). Does nothing on a backend that does not sleep.
+    void wake();
+
     // --- scenes ---------------------------------------------------------------------------
     const Catalogue& catalogue() const { return catalogue_; }
     Catalogue& catalogue() { return catalogue_; }

@@ -70,6 +70,7 @@ bool Engine::frame(double realSeconds) {
     double gameDt = background_ ? 0.0 : dt * clock_.timeScale;
     clock_.deltaTime = static_cast<float>(gameDt);
     clock_.gameTime += gameDt;
+    Internals::settleFrameRequests(*this);
 
     // 1. input and UI
     if (!backend_->pollInput(input_, *this)) quitApp();

@@ -45,6 +45,10 @@ struct Engine::Impl {
     std::vector<ObjectId> pendingDestroys;
     std::optional<int> pendingLoad;  // build index
 
+    // Frame requests (engine_frame_pacing.cpp): the next frame, and frames at real times.
+    bool nextFrameRequested = false;
+    std::vector<double> frameRequests;
+
     std::vector<DelayedCall> delayedCalls;
     std::uint64_t nextCallSeq = 1;
 
@@ -85,6 +89,8 @@ struct Engine::Internals {
     static void startAndRunFrameHooks(Engine& e);
     static void resumeRoutines(Engine& e, bool endOfFrame);
     static void applyDestroys(Engine& e);
+    // Forgets the frame requests that the frame starting now satisfies.
+    static void settleFrameRequests(Engine& e);
     // Scene steps (engine_scenes.cpp).
     static void applyRequestedLoad(Engine& e);
     // Builds a catalogue entry's objects (not live) into their own list; throws SceneError.

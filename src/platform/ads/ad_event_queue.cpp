@@ -6,11 +6,19 @@
 namespace dt {
 
 void AdEventQueue::post(Event event) {
+    std::function<void()> waker;
     {
         std::lock_guard lock(mutex_);
         events_.push_back(std::move(event));
+        waker = waker_;
     }
     arrived_.notify_all();
+    if (waker) waker();
+}
+
+void AdEventQueue::setWaker(std::function<void()> waker) {
+    std::lock_guard lock(mutex_);
+    waker_ = std::move(waker);
 }
 
 std::size_t AdEventQueue::pending() const {

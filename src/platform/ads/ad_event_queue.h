@@ -34,10 +34,15 @@ public:
     // Drops what is queued without running it (the network is going away).
     void clear();
 
+    // Called after every post, on the posting thread, so a main loop sleeping between
+    // frames wakes for the event; empty: none. Set and cleared on the main thread.
+    void setWaker(std::function<void()> waker);
+
 private:
     mutable std::mutex mutex_;
     mutable std::condition_variable arrived_;
     std::deque<Event> events_;
+    std::function<void()> waker_;
 };
 
 }  // namespace dt

@@ -77,6 +77,7 @@ std::shared_ptr<BannerAd> AdKit::createBanner(const std::string& adUnitId, AdSiz
 void AdKit::attach(Engine& engine, SceneObject& overlayParent) {
     engine_ = &engine;
     overlay_ = std::make_unique<HouseAdOverlay>(engine, overlayParent);
+    events_.setWaker([&engine] { engine.wake(); });
 }
 
 ObjectRef AdKit::overlayRoot() const { return overlay_ ? overlay_->root() : ObjectRef(); }
@@ -204,6 +205,10 @@ void AdKit::runShownAd() {
                                             : "Reward in " + std::to_string(static_cast<int>(std::ceil(kVideoSeconds - t))));
     }
     overlay_->setCloseButton(closable);
+    // The next frame that looks different: the close button's moment, or the countdown's
+    // next whole second.
+    if (!closable) engine_->requestFrameAt(presentedAt_ + kCloseButtonAfter);
+    else if (shown_->format_ == AdFormat::RewardedVideo && !rewardGiven_) engine_->requestFrameAt(presentedAt_ + std::floor(t) + 1);
     if (closable && engine_->input().backPressed) closeShownAd();
 }
 

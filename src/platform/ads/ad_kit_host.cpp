@@ -10,6 +10,10 @@ void AdKitHost::onFrame() {
     if (kit) kit->frame();
 }
 
+void AdKitHost::onDestroyed() {
+    if (kit) kit->events().setWaker({});
+}
+
 void AdKitHost::CloseShownAd() {
     if (kit) kit->closeShownAd();
 }
@@ -35,6 +39,7 @@ AdKit& installAdKit(Engine& engine, std::shared_ptr<AdKit> kit) {
         engine.keepAcrossLoads(o);
         host = o->addComponent<AdKitHost>();
     } else if (host->kit) {
+        host->kit->events().setWaker({});
         engine.destroy(host->kit->overlayRoot().get());
     }
     host->kit = std::move(kit);

@@ -20,6 +20,8 @@ public:
     std::shared_ptr<AdKit> kit;
 
     void onFrame() override;
+    // The kit may outlive its engine (a test holding it): its network stops waking the engine.
+    void onDestroyed() override;
     // The house ads' buttons.
     void CloseShownAd();
     void LeaveThroughShownAd();

@@ -46,6 +46,7 @@ void ScriptedAdNetwork::networkFrame() {
     auto due = std::find_if(waiting_.begin(), waiting_.end(), [now](const Waiting& w) { return w.due > now + 1e-9; });
     for (auto it = waiting_.begin(); it != due; ++it) answer(it->order, {true, {}});
     waiting_.erase(waiting_.begin(), due);
+    if (!waiting_.empty()) engine()->requestFrameAt(waiting_.front().due);
 }
 
 }  // namespace dt

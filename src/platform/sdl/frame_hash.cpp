@@ -24,40 +24,60 @@ struct Fnv {
 };
 }  // namespace
 
-std::uint64_t hashFrame(const std::vector<DrawItem>& items, const Letterbox& box, Color background,
-                        const FrameExtras& extras) {
-    Fnv f;
+namespace {
+void addItem(Fnv& f, const DrawItem& it) {
+    f.add(static_cast<int>(it.kind));
+    f.add(it.screenRect);
+    f.add(it.rotationDeg);
+    if (it.rotationDeg != 0) f.add(it.rotationPivot);
+    f.add(it.color);
+    if (it.kind == DrawItem::Text) {
+        if (it.text) {
+            f.add(std::string_view(it.text->text));
+            f.add(it.text->fontSize), f.add(static_cast<int>(it.text->align)), f.add(it.text->bold),
+                f.add(it.text->outline);
+        }
+        f.add(it.textScale);
+        return;
+    }
+    if (it.sprite) {
+        f.add(std::string_view(it.sprite->path));
+        for (float b : it.sprite->border) f.add(b);
+    } else {
+        f.add(std::string_view());
+    }
+    f.add(static_cast<int>(it.type)), f.add(static_cast<int>(it.fill)), f.add(it.fillOrigin);
+    f.add(it.fillAmount), f.add(it.preserveAspect), f.add(it.flipX), f.add(it.unitScale);
+}
+
+void addScreen(Fnv& f, const Letterbox& box, Color background, const FrameExtras& extras) {
     f.add(box.outputSize);
     f.add(box.viewport);
     f.add(background);
     f.add(extras.shake);
     f.add(std::string_view(extras.notice));
     f.add(extras.noticeAlpha);
+}
+}  // namespace
+
+std::uint64_t hashItem(const DrawItem& item) {
+    Fnv f;
+    addItem(f, item);
+    return f.h;
+}
+
+std::uint64_t hashScreen(const Letterbox& box, Color background, const FrameExtras& extras) {
+    Fnv f;
+    addScreen(f, box, background, extras);
+    return f.h;
+}
+
+std::uint64_t hashFrame(const std::vector<DrawItem>& items, const Letterbox& box, Color background,
+                        const FrameExtras& extras) {
+    Fnv f;
+    addScreen(f, box, background, extras);
     f.add(items.size());
-    for (const DrawItem& it : items) {
-        f.add(static_cast<int>(it.kind));
-        f.add(it.screenRect);
-        f.add(it.rotationDeg);
-        if (it.rotationDeg != 0) f.add(it.rotationPivot);
-        f.add(it.color);
-        if (it.kind == DrawItem::Text) {
-            if (it.text) {
-                f.add(std::string_view(it.text->text));
-                f.add(it.text->fontSize), f.add(static_cast<int>(it.text->align)), f.add(it.text->bold),
-                    f.add(it.text->outline);
-            }
-            f.add(it.textScale);
-            continue;
-        }
-        if (it.sprite) {
-            f.add(std::string_view(it.sprite->path));
-            for (float b : it.sprite->border) f.add(b);
-        } else {
-            f.add(std::string_view());
-        }
-        f.add(static_cast<int>(it.type)), f.add(static_cast<int>(it.fill)), f.add(it.fillOrigin);
-        f.add(it.fillAmount), f.add(it.preserveAspect), f.add(it.flipX), f.add(it.unitScale);
-    }
+    for (const DrawItem& it : items) addItem(f, it);
     return f.h;
 }
 

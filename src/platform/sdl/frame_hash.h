@@ -10,6 +10,11 @@
 
 namespace dt::sdl {
 
+// The parts: one item's look (what it shows and where), and what the whole screen shares
+// (output size, background, shake, the window's notice).
+std::uint64_t hashItem(const DrawItem& item);
+std::uint64_t hashScreen(const Letterbox& box, Color background, const FrameExtras& extras);
+
 std::uint64_t hashFrame(const std::vector<DrawItem>& items, const Letterbox& box, Color background,
                         const FrameExtras& extras);
 

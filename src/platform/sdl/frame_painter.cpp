@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
 
+#include "frame_hash.h"
 #include "image_geometry.h"
 
 namespace dt::sdl {
@@ -55,8 +57,69 @@ bool FramePainter::coversScreen(const DrawItem& item, const Letterbox& box, Vec2
            r.y + r.h >= box.viewport.y + box.viewport.h;
 }
 
+Rect FramePainter::place(const DrawItem& item, const Letterbox& box, Vec2 shakeOutput, Placement& at) {
+    Rect dst = box.toOutput(item.screenRect);
+    dst.x += shakeOutput.x;
+    dst.y += shakeOutput.y;
+    if (item.rotationDeg != 0) {
+        const Vec2 p = box.toOutput(item.rotationPivot) + shakeOutput;
+        at.angle = -item.rotationDeg;
+        at.pivot = {p.x, p.y};
+    }
+    return dst;
+}
+
+void FramePainter::drawItem(const DrawItem& item, const Letterbox& box, Vec2 shakeOutput) {
+    Placement at;
+    const Rect dst = place(item, box, shakeOutput, at);
+    if (item.kind == DrawItem::Text) drawText(item, dst, at, box.scale);
+    else drawPicture(item, dst, at);
+}
+
+SDL_Rect FramePainter::bounds(const DrawItem& item, const Letterbox& box, Vec2 shake) {
+    if (item.color.a <= 0 || box.scale <= 0) return {};
+    Placement at;
+    Rect r = place(item, box, shake * box.scale, at);
+    if (item.kind == DrawItem::Text) {
+        const TextCache::Label* label = labelFor(item, r, box.scale);
+        if (!label) return {};
+        r = labelRect(item, *label, r);
+        const float o = label->outline ? static_cast<float>(label->outlinePx) : 0;
+        r = {r.x - o, r.y - o, r.w + 2 * o, r.h + 2 * o};
+    }
+    float x0 = r.x, y0 = r.y, x1 = r.x + r.w, y1 = r.y + r.h;
+    if (at.angle != 0) {
+        const SDL_FPoint corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+        x0 = y0 = 1e30f;
+        x1 = y1 = -1e30f;
+        for (const SDL_FPoint& c : corners) {
+            const SDL_FPoint p = turn(c, at.pivot, at.angle);
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+    }
+    // A pixel of slack on every side: edges are rounded and smooth scaling reaches a little
+    // past them.
+    const int ix0 = static_cast<int>(std::floor(x0)) - 2, iy0 = static_cast<int>(std::floor(y0)) - 2;
+    const int ix1 = static_cast<int>(std::ceil(x1)) + 2, iy1 = static_cast<int>(std::ceil(y1)) + 2;
+    return {ix0, iy0, std::max(0, ix1 - ix0), std::max(0, iy1 - iy0)};
+}
+
+std::vector<DamageItem> FramePainter::damageItems(const std::vector<DrawItem>& items, const Letterbox& box, Vec2 shake) {
+    std::vector<DamageItem> out;
+    out.reserve(items.size());
+    std::unordered_map<std::uint64_t, int> seen;
+    for (const DrawItem& item : items) {
+        const SDL_Rect b = bounds(item, box, shake);
+        if (b.w <= 0 || b.h <= 0) continue;
+        std::uint64_t key = std::hash<const void*>{}(item.object) * 31 + static_cast<std::uint64_t>(item.kind);
+        key = key * 1000003 + static_cast<std::uint64_t>(seen[key]++);
+        out.push_back({key, hashItem(item), b});
+    }
+    return out;
+}
+
 void FramePainter::paint(const std::vector<DrawItem>& items, const Letterbox& box, Color background,
-                         const FrameExtras& extras) {
+                         const FrameExtras& extras, const std::vector<SDL_Rect>* only) {
     ++paints_;
     // Copies not drawn in the last second or so of frames go (a resize makes new ones).
     for (auto it = baked_.begin(); it != baked_.end();) {
@@ -70,6 +133,10 @@ void FramePainter::paint(const std::vector<DrawItem>& items, const Letterbox& bo
     const Vec2 shake = extras.shake * box.scale;
     const SDL_Rect clip{static_cast<int>(std::lround(box.viewport.x)), static_cast<int>(std::lround(box.viewport.y)),
                         static_cast<int>(std::lround(box.viewport.w)), static_cast<int>(std::lround(box.viewport.h))};
+    if (only && box.scale > 0) {
+        paintParts(items, box, background, shake, clip, *only);
+        return;
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     // The bars are black; where the game screen fills the output there are none to clear.
@@ -88,27 +155,45 @@ void FramePainter::paint(const std::vector<DrawItem>& items, const Letterbox& bo
         SDL_RenderFillRect(renderer_, &clip);
     }
 
-    for (const DrawItem& item : items) {
-        if (item.color.a <= 0) continue;
-        Rect dst = box.toOutput(item.screenRect);
-        dst.x += shake.x;
-        dst.y += shake.y;
-        Placement at;
-        if (item.rotationDeg != 0) {
-            const Vec2 p = box.toOutput(item.rotationPivot) + shake;
-            at.angle = -item.rotationDeg;
-            at.pivot = {p.x, p.y};
-        }
-        if (item.kind == DrawItem::Text) drawText(item, dst, at, box.scale);
-        else drawPicture(item, dst, at);
-    }
+    for (const DrawItem& item : items)
+        if (item.color.a > 0) drawItem(item, box, shake);
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (extras.noticeAlpha > 0 && !extras.notice.empty()) drawNotice(extras.notice, extras.noticeAlpha, box);
 }
 
+void FramePainter::paintParts(const std::vector<DrawItem>& items, const Letterbox& box, Color background, Vec2 shake,
+                              const SDL_Rect& screen, const std::vector<SDL_Rect>& parts) {
+    // Every part shows the background and then, in list order, the items reaching into it.
+    const bool covered = !items.empty() && coversScreen(items.front(), box, shake);
+    std::vector<SDL_Rect> reach(items.size());
+    for (size_t i = 0; i < items.size(); ++i) reach[i] = bounds(items[i], box, shake * (1 / box.scale));
+    std::vector<bool> drawn(items.size(), false);
+    const SDL_Color bg = sdlColor(background);
+    for (const SDL_Rect& part : parts) {
+        SDL_Rect clip;
+        if (!SDL_IntersectRect(&part, &screen, &clip)) continue;
+        SDL_RenderSetClipRect(renderer_, &clip);
+        if (!covered) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+            SDL_RenderFillRect(renderer_, &clip);
+        }
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (items[i].color.a <= 0 || !SDL_HasIntersection(&reach[i], &clip)) continue;
+            drawItem(items[i], box, shake);
+            drawn[i] = true;
+        }
+    }
+    touchOnly_ = true;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (!drawn[i] && items[i].color.a > 0) drawItem(items[i], box, shake);
+    touchOnly_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
 void FramePainter::copy(SDL_Texture* tex, const Rect* src, const Rect& dst, Color c, const Placement& at,
                         bool flipX, bool opaque) {
-    if (dst.w <= 0 || dst.h <= 0) return;
+    if (touchOnly_ || dst.w <= 0 || dst.h <= 0) return;
     const SDL_Color col = sdlColor(c);
     if (!tex) {
         SDL_SetRenderDrawBlendMode(renderer_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -147,6 +232,7 @@ void FramePainter::copy(SDL_Texture* tex, const Rect* src, const Rect& dst, Colo
 }
 
 void FramePainter::radial(SDL_Texture* tex, const Rect& dst, Color c, float amount, const Placement& at) {
+    if (touchOnly_) return;
     const std::vector<Vec2> fan = radialFillFan(amount);
     if (fan.size() < 3) return;
     const SDL_Color col = sdlColor(c);
@@ -177,7 +263,7 @@ SDL_Texture* FramePainter::baked(const std::string& path, const TextureCache::Te
     Baked& b = it->second;
     const bool seenLastPaint = !fresh && b.lastUsed >= paints_ - 1;
     b.lastUsed = paints_;
-    if (b.texture || !seenLastPaint) return b.texture;
+    if (b.texture || !seenLastPaint || touchOnly_) return b.texture;
 
     // A plain box is the same in every row: a strip of it is enough, copied row by row.
     if (!tex) h = std::min(h, kBoxStripRows);
@@ -310,16 +396,19 @@ void FramePainter::renderTexts(const std::vector<DrawItem>& items, const Letterb
         if (item.kind == DrawItem::Text && item.color.a > 0) labelFor(item, box.toOutput(item.screenRect), box.scale);
 }
 
+Rect FramePainter::labelRect(const DrawItem& item, const TextCache::Label& label, const Rect& dst) {
+    float x = dst.x;
+    if (item.text->align == TextAlign::Center) x = dst.x + (dst.w - label.width) * 0.5f;
+    else if (item.text->align == TextAlign::Right) x = dst.x + dst.w - label.width;
+    const float y = dst.y + (dst.h - label.height) * 0.5f;
+    // Whole output pixels keep the glyphs as sharp as they were rendered.
+    return {std::round(x), std::round(y), float(label.width), float(label.height)};
+}
+
 void FramePainter::drawText(const DrawItem& item, const Rect& dst, const Placement& at, float outputScale) {
     const TextCache::Label* label = labelFor(item, dst, outputScale);
     if (!label) return;
-    const Text& tx = *item.text;
-    float x = dst.x;
-    if (tx.align == TextAlign::Center) x = dst.x + (dst.w - label->width) * 0.5f;
-    else if (tx.align == TextAlign::Right) x = dst.x + dst.w - label->width;
-    const float y = dst.y + (dst.h - label->height) * 0.5f;
-    // Whole output pixels keep the glyphs as sharp as they were rendered.
-    const Rect at1{std::round(x), std::round(y), float(label->width), float(label->height)};
+    const Rect at1 = labelRect(item, *label, dst);
     if (label->outline) {
         int ow = 0, oh = 0;
         SDL_QueryTexture(label->outline, nullptr, nullptr, &ow, &oh);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../draw_list.h"
+#include "frame_damage.h"
 #include "letterbox.h"
 #include "text_cache.h"
 #include "texture_cache.h"
@@ -31,8 +32,16 @@ public:
     FramePainter(const FramePainter&) = delete;
     FramePainter& operator=(const FramePainter&) = delete;
 
+    // Paints the whole output, or with `only` just those output rectangles (inside the game
+    // screen; the rest keeps what the previous paint left there).
     void paint(const std::vector<DrawItem>& items, const Letterbox& box, Color background,
-               const FrameExtras& extras = {});
+               const FrameExtras& extras = {}, const std::vector<SDL_Rect>* only = nullptr);
+    // The output pixels an item may paint (empty when it paints nothing), for the damage
+    // between frames; `shake` in logical pixels as in FrameExtras.
+    SDL_Rect bounds(const DrawItem& item, const Letterbox& box, Vec2 shake);
+    // The visible items as FrameDamage compares them: keyed by their object, kind and order
+    // among that object's items, with their look and bounds.
+    std::vector<DamageItem> damageItems(const std::vector<DrawItem>& items, const Letterbox& box, Vec2 shake);
     // Copies made so far and still kept.
     // Renders the labels of the visible texts ahead of the first paint (a new scene's first
     // frame), so that work can overlap the pictures' decoding.
@@ -48,6 +57,13 @@ private:
         float angle = 0;     // SDL's clockwise degrees
         SDL_FPoint pivot{};  // output pixels
     };
+    // Where an item lands in output pixels, turned by the placement.
+    static Rect place(const DrawItem& item, const Letterbox& box, Vec2 shakeOutput, Placement& at);
+    void drawItem(const DrawItem& item, const Letterbox& box, Vec2 shakeOutput);
+    void paintParts(const std::vector<DrawItem>& items, const Letterbox& box, Color background, Vec2 shakeOutput,
+                    const SDL_Rect& screen, const std::vector<SDL_Rect>& parts);
+    // Where a label is drawn inside its item's output rectangle.
+    static Rect labelRect(const DrawItem& item, const TextCache::Label& label, const Rect& dst);
     // Whether the item paints every pixel of the game screen opaquely.
     bool coversScreen(const DrawItem& item, const Letterbox& box, Vec2 shake);
     void drawPicture(const DrawItem& item, const Rect& dst, const Placement& at);
@@ -74,6 +90,9 @@ private:
     TextureCache& textures_;
     TextCache& texts_;
     bool bake_ = false;
+    // While set, drawing only marks what would be drawn as still in use (the baked copies
+    // and labels of items outside a partial paint stay), and draws nothing.
+    bool touchOnly_ = false;
     long long paints_ = 0;
     std::map<BakeKey, Baked> baked_;
 };

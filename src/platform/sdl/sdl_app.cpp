@@ -1,6 +1,7 @@
 #include "sdl_app.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "../engine.h"
 #include "sdl_backend.h"
@@ -51,8 +52,16 @@ int runWindowed(Engine& engine, const WindowOptions& options) {
             break;
         }
         if (window->quitAsked() || engine.quitting()) break;
-        window->sleepToFrameCap();
+        // Between frames the window sleeps until something is due; a screenshot or the exit
+        // is due at its moment.
+        double deadline = std::numeric_limits<double>::infinity();
+        if (nextShot < shots.size()) deadline = start + shots[nextShot].first;
+        if (options.exitAfterSeconds >= 0) deadline = std::min(deadline, start + options.exitAfterSeconds);
+        window->waitForNextFrame(engine, deadline);
     }
+    const double ran = window->now() - start;
+    engine.log().line("window: " + std::to_string(engine.clock().frameCount) + " frames run, " +
+                      std::to_string(window->framesDrawn()) + " drawn in " + std::to_string(int(ran)) + " s");
     return failed ? 1 : 0;
 }
 

@@ -13,6 +13,7 @@
 #include "../log.h"
 #include "back_control.h"
 #include "frame_hash.h"
+#include "renderer_choice.h"
 #include "scene_pictures.h"
 #include "sdl_app.h"
 
@@ -24,7 +25,8 @@ void report(const std::string& line) { logLine(line); }
 
 constexpr double kFramePeriod = 1.0 / 60.0;
 constexpr double kBackgroundFramePeriod = 1.0 / 20.0;
-constexpr double kLongestFrame = 0.25;  // a stall (window drag, debugger) counts as this much
+constexpr double kLongestFrame = 0.25;
+constexpr double kUploadPeriod = 0.03;  // a stall (window drag, debugger) counts as this much
 
 std::string noDisplay(const std::string& why) {
     return "cannot open a window: no display available (" + why +
@@ -37,6 +39,17 @@ bool envSet(const char* name) {
 }
 
 bool noDisplayConfigured() { return !envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY"); }
+
+// The OpenGL renderer string of an OpenGL renderer's context (empty for any other kind).
+std::string openGlRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || SDL_strncmp(info.name, "opengl", 6) != 0) return {};
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
 }  // namespace
 
 SdlBackend::SdlBackend() : audio_(&resolveContent, &report), device_(&report) {}
@@ -78,6 +91,8 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const WindowOptions& o, std::stri
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     std::unique_ptr<SdlBackend> b(new SdlBackend());
     b->startCounter_ = SDL_GetPerformanceCounter();
+    b->wakeEvent_ = SDL_RegisterEvents(1);
+    if (b->wakeEvent_ == Uint32(-1)) b->wakeEvent_ = 0;
 
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -91,17 +106,25 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const WindowOptions& o, std::stri
     // SDL's software renderer presents through the window's surface; left to itself SDL
     // would probe OpenGL to decide how to show that surface, loading a GL driver (tens of
     // megabytes) that the software path never uses.
-    const char* askedRenderer = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    const bool software = o.softwareRenderer || (askedRenderer && SDL_strcasecmp(askedRenderer, "software") == 0);
+    // A GPU renderer is tried only where a GPU may be, and kept only when its OpenGL is not
+    // a software rasteriser after all.
+    const bool software = preferSoftwareRenderer(currentRendererFacts(o.softwareRenderer));
     if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!software)
         b->renderer_ = SDL_CreateRenderer(b->window_, -1,
                                           SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (b->renderer_ && isSoftwareRasteriser(openGlRendererName(b->renderer_))) {
+        logLine("window: OpenGL is " + openGlRendererName(b->renderer_) + ", a software rasteriser: using SDL's software renderer");
+        SDL_DestroyRenderer(b->renderer_);
+        b->renderer_ = nullptr;
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!b->renderer_) return fail(std::string("cannot create a renderer for the window: ") + SDL_GetError());
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(b->renderer_, &info);
     b->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    b->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     b->updateFramePeriod();
 
     IMG_Init(IMG_INIT_PNG);
@@ -135,8 +158,10 @@ double SdlBackend::now() const {
 
 double SdlBackend::frameSeconds() {
     const double t = now();
-    const double dt = lastFrameStart_ < 0 ? kFramePeriod : std::clamp(t - lastFrameStart_, 0.0, kLongestFrame);
+    const double planned = lastFrameStart_ < 0 ? 0 : std::max(0.0, waitedUntil_ - lastFrameStart_);
+    const double dt = lastFrameStart_ < 0 ? kFramePeriod : std::clamp(t - lastFrameStart_, 0.0, planned + kLongestFrame);
     lastFrameStart_ = t;
+    waitedUntil_ = -1;
     return dt;
 }
 
@@ -268,7 +293,9 @@ void SdlBackend::preload(const Engine& engine) {
 
 void SdlBackend::present(Engine& engine) {
     ensurePainter(engine);
-    textures_->uploadDecoded();
+    // Pictures decoded in the background become textures a few a frame: while any are on
+    // their way, frames keep coming.
+    if (textures_->uploadDecoded() > 0) engine.requestFrameIn(kUploadPeriod);
     updateLetterbox();
     // A bigger window than the pictures were reduced for: decode them again, in parallel.
     if (textures_->setDecodeScale(box_.scale)) {
@@ -282,20 +309,37 @@ void SdlBackend::present(Engine& engine) {
     extras.shake = device_.effects().shakeOffset(t);
     extras.noticeAlpha = device_.effects().noticeAlpha(t);
     if (extras.noticeAlpha > 0) extras.notice = device_.effects().notice();
+    if (device_.effects().active(t)) engine.requestFrame();
     const std::vector<DrawItem> items = buildDrawList(engine);
     const Color background = clearColor(engine);
-    const std::uint64_t hash = hashFrame(items, box_, background, extras);
-    if (redrawFrames_ <= 0 && !screenshot_ && framesDrawn_ > 0 && hash == lastHash_) return;
-
-    painter_->paint(items, box_, background, extras);
-    if (screenshot_) {
-        lastScreenshotOk_ = writeScreenshot(*screenshot_);
-        screenshot_.reset();
+    // A screenshot reads the whole output: the software renderer's surface holds it all
+    // (so the picture is what the window shows), a GPU renderer's only after a full paint.
+    if (redrawFrames_ > 0 || framesDrawn_ == 0 || (screenshot_ && !software_)) damage_.invalidate();
+    const Damage damage = damage_.update(painter_->damageItems(items, box_, extras.shake),
+                                         hashScreen(box_, background, extras),
+                                         {int(box_.outputSize.x), int(box_.outputSize.y)});
+    if (damage.none()) {
+        if (screenshot_) takeScreenshot();
+        return;
     }
-    SDL_RenderPresent(renderer_);
+
+    // The software renderer draws into the window's own surface, which keeps its pixels from
+    // frame to frame: only the damaged parts are painted and sent to the display. A GPU
+    // renderer's back buffer is undefined after a present, and painting it all is cheap.
+    const bool partial = software_ && !damage.whole;
+    painter_->paint(items, box_, background, extras, partial ? &damage.rects : nullptr);
+    if (screenshot_) takeScreenshot();
+    if (partial) {
+        SDL_RenderFlush(renderer_);
+        SDL_UpdateWindowSurfaceRects(window_, damage.rects.data(), static_cast<int>(damage.rects.size()));
+    } else {
+        SDL_RenderPresent(renderer_);
+    }
     texts_->endFrame();
-    lastHash_ = hash;
-    if (redrawFrames_ > 0) --redrawFrames_;
+    if (redrawFrames_ > 0) {
+        --redrawFrames_;
+        engine.requestFrame();
+    }
     if (framesDrawn_++ == 0)
         logLine("window: first frame drawn " + std::to_string(int(now() * 1000)) + " ms after the window was made");
     if (!shown_) {
@@ -306,6 +350,11 @@ void SdlBackend::present(Engine& engine) {
 }
 
 void SdlBackend::requestScreenshot(std::string path) { screenshot_ = std::move(path); }
+
+void SdlBackend::takeScreenshot() {
+    lastScreenshotOk_ = writeScreenshot(*screenshot_);
+    screenshot_.reset();
+}
 
 bool SdlBackend::writeScreenshot(const std::string& path) {
     const int w = static_cast<int>(box_.outputSize.x), h = static_cast<int>(box_.outputSize.y);
@@ -318,14 +367,34 @@ bool SdlBackend::writeScreenshot(const std::string& path) {
     return ok;
 }
 
-void SdlBackend::sleepToFrameCap() {
-    // A vsync'd present has already waited for the display, so the deadline has passed;
-    // where vsync is claimed but does not block (software renderers, virtual displays) the
-    // display's own rate still caps the frames. Without vsync the cap is 60 a second.
+void SdlBackend::wake() {
+    if (wakeEvent_ == 0) return;
+    SDL_Event e{};
+    e.type = wakeEvent_;
+    SDL_PushEvent(&e);  // safe on any thread; wakes SDL_WaitEventTimeout
+}
+
+void SdlBackend::waitForNextFrame(const Engine& engine, double deadline) {
     if (lastFrameStart_ < 0) return;
+    // A vsync'd present has already waited for the display, so the cap has passed; where
+    // vsync is claimed but does not block (software renderers, virtual displays) the
+    // display's own rate still caps the frames. Without vsync the cap is 60 a second.
     const double period = pausedByWindow_ ? kBackgroundFramePeriod : framePeriod_;
-    const double wait = lastFrameStart_ + period - now();
-    if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000));
+    const double cap = lastFrameStart_ + period;
+    // The engine's clock stood at its real time when this frame started.
+    const double due = lastFrameStart_ + (engine.nextFrameDue() - engine.clock().realTime);
+    const double until = std::min(std::max(due, cap), std::max(deadline, cap));
+    waitedUntil_ = until;
+    if (const double wait = cap - now(); wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000));
+    // Input, a wake() or the due time, whichever comes first. Long waits are cut into
+    // seconds, so a missed wake costs at most a second.
+    while (true) {
+        const double left = until - now();
+        if (left <= 0.0005) return;
+        const int ms = static_cast<int>(std::min(left, 1.0) * 1000);
+        if (SDL_WaitEventTimeout(nullptr, std::max(1, ms)) == 1) return;
+        if (left > 1.0) return;
+    }
 }
 
 }  // namespace dt::sdl

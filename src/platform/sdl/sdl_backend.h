@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../backend.h"
+#include "frame_damage.h"
 #include "frame_painter.h"
 #include "letterbox.h"
 #include "pointer_input.h"
@@ -45,6 +46,7 @@ public:
     void setSleepTimeout(int seconds) override { device_.setSleepTimeout(seconds); }
     void share(const std::string& text) override { device_.share(text, now()); }
     void quit() override { quitAsked_ = true; }
+    void wake() override;
 
     // --- the window loop ------------------------------------------------------------------
     // Seconds of real time since the backend was made.
@@ -54,8 +56,10 @@ public:
     bool screenshotPending() const { return screenshot_.has_value(); }
     // Result of the last screenshot: false when it could not be written (logged).
     bool lastScreenshotOk() const { return lastScreenshotOk_; }
-    // Sleeps until the frame cap allows the next frame.
-    void sleepToFrameCap();
+    // Sleeps until the next frame is due: not before the frame cap allows it, then until
+    // input arrives, a wake(), the engine's nextFrameDue() or `deadline` (seconds of now()),
+    // whichever comes first.
+    void waitForNextFrame(const Engine& engine, double deadline);
     bool quitAsked() const { return quitAsked_; }
     void toggleFullscreen();
     const Letterbox& letterbox() const { return box_; }
@@ -68,6 +72,7 @@ private:
     void updateFramePeriod();
     void onWindowEvent(const SDL_WindowEvent& w, Engine& engine);
     bool writeScreenshot(const std::string& path);
+    void takeScreenshot();  // the pending one, from what the output holds now
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -83,6 +88,10 @@ private:
 
     std::uint64_t startCounter_ = 0;
     double lastFrameStart_ = -1;
+    // now() until which the last wait was meant to last (+infinity: for input only); a frame
+    // after a planned wait is as long as the wait, only an unplanned stall is cut short.
+    double waitedUntil_ = -1;
+    Uint32 wakeEvent_ = 0;
     double framePeriod_ = 1.0 / 60;  // the display's refresh period with vsync, else 1/60
     bool shown_ = false;
     // Frames still to draw even if nothing changed: after the window changed size or was
@@ -91,7 +100,8 @@ private:
     int redrawFrames_ = kRedrawFrames;
     static constexpr int kRedrawFrames = 3;
     void redraw() { redrawFrames_ = kRedrawFrames; }
-    std::uint64_t lastHash_ = 0;
+    FrameDamage damage_;
+    bool software_ = false;
     long long framesDrawn_ = 0;
     bool pausedByWindow_ = false;
     bool quitAsked_ = false;

@@ -133,6 +133,7 @@ void ScrollView::endDrag() {
     samples_.clear();
     velocity = inertia ? dragVelocity : Vec2{};
     releasedFrame_ = engine().clock().frameCount;
+    engine().requestFrame();  // the coast or the spring back starts next frame
 }
 
 void ScrollView::onFrame() {
@@ -162,6 +163,8 @@ void ScrollView::onFrame() {
     }
     if (c && (move[0] != 0 || move[1] != 0)) moveBy(*c, {move[0], move[1]});
     velocity = {speed[0], speed[1]};
+    // Coasting or springing back goes on without input.
+    if (velocity != Vec2{} || over != Vec2{}) engine().requestFrame();
 }
 
 void ScrollView::onDisabled() {

@@ -1,0 +1,92 @@
+#include "frame_damage.h"
+
+#include <algorithm>
+
+namespace dt::sdl {
+
+namespace {
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect r;
+    SDL_UnionRect(&a, &b, &r);
+    return r;
+}
+bool nearOrOverlapping(const SDL_Rect& a, const SDL_Rect& b) {
+    // Rectangles that touch cost less painted as one.
+    const SDL_Rect grown{a.x - 1, a.y - 1, a.w + 2, a.h + 2};
+    return SDL_HasIntersection(&grown, &b) == SDL_TRUE;
+}
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+}  // namespace
+
+void mergeRects(std::vector<SDL_Rect>& rects, std::size_t maxRects) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < rects.size() && !merged; ++i)
+            for (std::size_t j = i + 1; j < rects.size(); ++j)
+                if (nearOrOverlapping(rects[i], rects[j])) {
+                    rects[i] = unite(rects[i], rects[j]);
+                    rects.erase(rects.begin() + static_cast<long>(j));
+                    merged = true;
+                    break;
+                }
+    }
+    if (rects.size() <= maxRects) return;
+    SDL_Rect box = rects.front();
+    for (const SDL_Rect& r : rects) box = unite(box, r);
+    rects.assign(1, box);
+}
+
+Damage FrameDamage::update(std::vector<DamageItem> items, std::uint64_t screen, SDL_Point output) {
+    Damage d;
+    const SDL_Rect all{0, 0, output.x, output.y};
+    d.whole = !valid_ || screen != screen_;
+    std::vector<bool> matched(items_.size(), false);
+    std::size_t lastMatched = 0;
+    bool anyMatched = false;
+    auto damage = [&](const SDL_Rect& r) {
+        SDL_Rect clipped;
+        if (SDL_IntersectRect(&r, &all, &clipped)) d.rects.push_back(clipped);
+    };
+    for (std::size_t i = 0; i < items.size() && !d.whole; ++i) {
+        const DamageItem& now = items[i];
+        auto it = index_.find(now.key);
+        if (it == index_.end() || matched[it->second]) {
+            damage(now.bounds);
+            continue;
+        }
+        const std::size_t j = it->second;
+        // Unchanged items must keep their order, or what overlaps them is stacked anew.
+        if (anyMatched && j < lastMatched) d.whole = true;
+        matched[j] = true;
+        lastMatched = j;
+        anyMatched = true;
+        const DamageItem& before = items_[j];
+        if (before.look != now.look || !sameRect(before.bounds, now.bounds)) {
+            damage(before.bounds);
+            damage(now.bounds);
+        }
+    }
+    for (std::size_t j = 0; j < items_.size() && !d.whole; ++j)
+        if (!matched[j]) damage(items_[j].bounds);
+
+    valid_ = true;
+    screen_ = screen;
+    items_ = std::move(items);
+    index_.clear();
+    for (std::size_t i = 0; i < items_.size(); ++i) index_.emplace(items_[i].key, i);  // the first of a key wins
+
+    if (d.whole) {
+        d.rects.clear();
+        return d;
+    }
+    mergeRects(d.rects, kMaxRects);
+    double area = 0;
+    for (const SDL_Rect& r : d.rects) area += double(r.w) * r.h;
+    if (area > kWholeShare * double(output.x) * output.y) {
+        d.whole = true;
+        d.rects.clear();
+    }
+    return d;
+}
+
+}  // namespace dt::sdl

@@ -1,0 +1,55 @@
+#pragma once
+// Which parts of the output a frame changes, so the window repaints and presents only those.
+//
+// Each frame is described by its visible items in draw order: who drew it (a key that stays
+// the same from frame to frame), a fingerprint of its look, and the output pixels it covers.
+// Against the frame on screen, an item that came, went, moved or changed look damages the
+// pixels it covered and the pixels it covers now. Everything else is unchanged, provided the
+// unchanged items keep their order among themselves; when they do not (something was raised
+// over something else), or the screen as a whole changed (size, background, shake), the
+// whole output is damaged.
+#include <SDL.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace dt::sdl {
+
+struct DamageItem {
+    std::uint64_t key = 0;   // the same drawer in the next frame has the same key
+    std::uint64_t look = 0;  // changes whenever the item would paint differently
+    SDL_Rect bounds{};       // output pixels it may paint
+};
+
+struct Damage {
+    bool whole = false;
+    std::vector<SDL_Rect> rects;  // when not whole: the parts to repaint, inside the output
+    bool none() const { return !whole && rects.empty(); }
+};
+
+class FrameDamage {
+public:
+    // At most this many separate rectangles; more are merged into their bounding box.
+    static constexpr std::size_t kMaxRects = 8;
+    // Damage covering more than this share of the output repaints the whole of it.
+    static constexpr double kWholeShare = 0.6;
+
+    // This frame's items and screen fingerprint against the previous call's; the next call
+    // compares against these. `output` is the size of the output in pixels.
+    Damage update(std::vector<DamageItem> items, std::uint64_t screen, SDL_Point output);
+    // The next update damages the whole output (the picture on screen is not known).
+    void invalidate() { valid_ = false; }
+
+private:
+    bool valid_ = false;
+    std::uint64_t screen_ = 0;
+    std::vector<DamageItem> items_;
+    std::unordered_map<std::uint64_t, std::size_t> index_;  // key -> position in items_
+};
+
+// Merges overlapping or touching rectangles (in place), then into one box while more than
+// `maxRects` remain.
+void mergeRects(std::vector<SDL_Rect>& rects, std::size_t maxRects);
+
+}  // namespace dt::sdl

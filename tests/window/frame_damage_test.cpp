@@ -1,0 +1,127 @@
+// Painting only what changed: the damage between two frames, and a partial paint that leaves
+// the output exactly as a full paint of the new frame would.
+#include <gtest/gtest.h>
+
+#include "platform/sdl/frame_damage.h"
+#include "platform/sdl/frame_painter.h"
+#include "test_pictures.h"
+
+using dt::Color;
+using dt::DrawItem;
+using dt::Rect;
+using namespace dt::sdl;
+
+namespace {
+DamageItem item(std::uint64_t key, std::uint64_t look, SDL_Rect r) { return {key, look, r}; }
+bool same(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+}  // namespace
+
+TEST(FrameDamage, ComparesEachItemWithItselfInTheFrameOnScreen) {
+    const SDL_Point out{1000, 500};
+    const std::vector<DamageItem> before = {item(1, 10, {0, 0, 1000, 500}), item(2, 20, {100, 100, 50, 50}),
+                                            item(3, 30, {600, 300, 40, 40})};
+    struct Case {
+        const char* what;
+        std::vector<DamageItem> now;
+        std::uint64_t screen;
+        bool whole;
+        std::vector<SDL_Rect> rects;
+    };
+    const Case cases[] = {
+        {"nothing changed", before, 7, false, {}},
+        {"one moved: where it was and where it is",
+         {before[0], item(2, 20, {400, 100, 50, 50}), before[2]}, 7, false, {{100, 100, 50, 50}, {400, 100, 50, 50}}},
+        {"one changed look in place", {before[0], before[1], item(3, 31, {600, 300, 40, 40})}, 7, false,
+         {{600, 300, 40, 40}}},
+        {"one went away", {before[0], before[2]}, 7, false, {{100, 100, 50, 50}}},
+        {"one came, clipped to the output", {before[0], before[1], before[2], item(4, 40, {980, 490, 50, 50})}, 7,
+         false, {{980, 490, 20, 10}}},
+        {"two swapped places in the order", {before[0], before[2], before[1]}, 7, true, {}},
+        {"the screen changed", before, 8, true, {}},
+        {"most of the output changed", {item(1, 11, {0, 0, 1000, 500}), before[1], before[2]}, 7, true, {}},
+    };
+    for (const Case& c : cases) {
+        FrameDamage d;
+        EXPECT_TRUE(d.update(before, 7, out).whole) << "the first frame is drawn whole";
+        const Damage got = d.update(c.now, c.screen, out);
+        EXPECT_EQ(got.whole, c.whole) << c.what;
+        ASSERT_EQ(got.rects.size(), c.rects.size()) << c.what;
+        for (size_t i = 0; i < c.rects.size(); ++i) EXPECT_TRUE(same(got.rects[i], c.rects[i])) << c.what;
+    }
+    FrameDamage d;
+    d.update(before, 7, out);
+    d.update(before, 7, out);
+    d.invalidate();
+    EXPECT_TRUE(d.update(before, 7, out).whole) << "after invalidate";
+}
+
+TEST(FrameDamage, MergesTouchingRectanglesAndBoxesTooMany) {
+    std::vector<SDL_Rect> touching = {{0, 0, 10, 10}, {10, 0, 10, 10}, {50, 50, 5, 5}};
+    mergeRects(touching, 8);
+    ASSERT_EQ(touching.size(), 2u);
+    EXPECT_TRUE(same(touching[0], {0, 0, 20, 10}));
+    std::vector<SDL_Rect> many;
+    for (int i = 0; i < 10; ++i) many.push_back({i * 100, 0, 10, 10});
+    mergeRects(many, 8);
+    ASSERT_EQ(many.size(), 1u);
+    EXPECT_TRUE(same(many[0], {0, 0, 910, 10}));
+}
+
+namespace {
+const char* kFont = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf";
+
+// A painter over its own memory canvas at 480x270 (a quarter of the logical screen).
+struct Screen {
+    SoftCanvas canvas{480, 270};
+    TextureCache textures{canvas.renderer, [](const std::string& p) { return p; }, [](const std::string&) {}};
+    TextCache texts{canvas.renderer, kFont, kFont, [](const std::string&) {}};
+    FramePainter painter{canvas.renderer, textures, texts, FramePainter::Bake::Never};
+    Letterbox box() const { return Letterbox::fit({1920, 1080}, {480, 270}); }
+};
+
+// Stand-ins for the scene objects that drew the items: only their addresses matter.
+const int kObjects[6] = {};
+const dt::SceneObject* object(int i) { return reinterpret_cast<const dt::SceneObject*>(&kObjects[i]); }
+}  // namespace
+
+TEST(FrameDamage, APartialPaintLeavesWhatAFullPaintOfTheNewFrameWould) {
+    TempFolder dir;
+    const std::string backdrop = dir.file("backdrop.png");
+    writePng(backdrop, 480, 270, false, [](int x, int y) { return Rgba{x % 256, y % 256, (x * y) % 256, 255}; });
+    dt::Sprite sprite;
+    sprite.path = backdrop;
+    dt::Text label;
+    label.text = "Level 1";
+    label.fontSize = 60;
+
+    auto frame = [&](float x, float angle, float alpha, const char* text) {
+        std::vector<DrawItem> items(5);
+        items[0].sprite = &sprite, items[0].screenRect = {0, 0, 1920, 1080}, items[0].color = {1, 1, 1, 1};
+        items[1].screenRect = {x, 200, 300, 200}, items[1].color = {1, 0, 0, 1};
+        items[2].screenRect = {900, 500, 300, 100}, items[2].color = {0, 0, 1, 1};
+        items[2].rotationDeg = angle, items[2].rotationPivot = {1050, 550};
+        items[3].screenRect = {200, 300, 1000, 300}, items[3].color = {0, 1, 0, alpha};
+        label.text = text;
+        items[4].kind = DrawItem::Text, items[4].text = &label, items[4].screenRect = {1300, 800, 500, 150};
+        items[4].color = {1, 1, 1, 1};
+        for (int i = 0; i < 5; ++i) items[i].object = object(i);
+        return items;
+    };
+    Screen partial, whole;
+    FrameDamage damage;
+    const Color bg{0, 0, 0, 1};
+    std::vector<DrawItem> first = frame(100, 10, 0.5f, "Level 1");
+    partial.painter.paint(first, partial.box(), bg);
+    damage.update(partial.painter.damageItems(first, partial.box(), {}), 1, {480, 270});
+
+    const std::vector<DrawItem> second = frame(1400, 35, 0.25f, "Level 12");
+    const Damage d = damage.update(partial.painter.damageItems(second, partial.box(), {}), 1, {480, 270});
+    ASSERT_FALSE(d.whole);
+    ASSERT_FALSE(d.rects.empty());
+    partial.painter.paint(second, partial.box(), bg, {}, &d.rects);
+    whole.painter.paint(second, whole.box(), bg);
+    int differing = 0;
+    for (int y = 0; y < 270; ++y)
+        for (int x = 0; x < 480; ++x) differing += !(partial.canvas.at(x, y) == whole.canvas.at(x, y));
+    EXPECT_EQ(differing, 0);
+}
