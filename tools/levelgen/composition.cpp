@@ -28,10 +28,10 @@ int drawLayer(const Item& it) {
     return it.kind->place == Place::Sky ? 1 : 2;
 }
 
-// Further back means smaller: 0.55 at the horizon, 1 at the bottom edge.
+// Further back means smaller: half size at the horizon, a little over full size at the foot.
 double depthScale(const Backdrop& b, double y) {
     double t = std::clamp((y - b.horizon) / (b.height - b.horizon), 0.0, 1.0);
-    return 0.55 + 0.45 * t;
+    return 0.5 + 0.58 * t;
 }
 
 Look chooseLook(const Theme& theme, const PropKind& kind, Rng& rng) {
@@ -45,8 +45,12 @@ Look chooseLook(const Theme& theme, const PropKind& kind, Rng& rng) {
     return look;
 }
 
-std::vector<Shelf> shelvesInPixels(const Scene& scene) {
-    std::vector<Shelf> out;
+struct ShelfSpot {
+    double x0, x1, y, room;  // in px; room 0: open above
+};
+
+std::vector<ShelfSpot> shelvesInPixels(const Scene& scene) {
+    std::vector<ShelfSpot> out;
     for (const Item& it : scene.items) {
         if (!it.landmark) continue;
         for (const Shelf& s : it.kind->shelves) {
@@ -55,11 +59,14 @@ std::vector<Shelf> shelvesInPixels(const Scene& scene) {
                 x0 = it.x - s.x1 * it.height;
                 x1 = it.x - s.x0 * it.height;
             }
-            out.push_back({x0, x1, it.y + s.y * it.height});
+            out.push_back({x0, x1, it.y + s.y * it.height, s.room * it.height});
         }
     }
     return out;
 }
+
+// Small ground props may also stand on shelves and tables.
+bool fitsOnShelves(const PropKind& kind) { return kind.place == Place::Ground && kind.maxHeight <= 110; }
 
 }  // namespace
 
@@ -69,16 +76,18 @@ void sortForDrawing(std::vector<Item>& items) {
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         int la = drawLayer(a), lb = drawLayer(b);
         if (la != lb) return la < lb;
-        if (la == 0) return false;
+        if (la == 0) return a.y < b.y;
         return a.y < b.y;
     });
 }
 
-bool placeProp(const Scene& scene, const PropKind& kind, double sizeFactor, Rng& rng, Item& out) {
+bool placeProp(const Scene& scene, const PropKind& kind, double sizeFactor, Rng& rng, Item& out, const Anchor* near) {
     const Backdrop& b = scene.backdrop;
     const Theme& theme = *scene.theme;
-    std::vector<Shelf> shelves = kind.place == Place::Surface ? shelvesInPixels(scene) : std::vector<Shelf>{};
-    if (kind.place == Place::Surface && shelves.empty()) return false;
+    std::vector<ShelfSpot> shelves =
+        kind.place == Place::Surface || fitsOnShelves(kind) ? shelvesInPixels(scene) : std::vector<ShelfSpot>{};
+    const bool onShelf = kind.place == Place::Surface || (!shelves.empty() && !near && rng.chance(0.4));
+    if (onShelf && shelves.empty()) return false;
     if (kind.maxCount > 0 &&
         std::count_if(scene.items.begin(), scene.items.end(), [&](const Item& i) { return i.kind == &kind; }) >= kind.maxCount)
         return false;
@@ -88,31 +97,27 @@ bool placeProp(const Scene& scene, const PropKind& kind, double sizeFactor, Rng&
         it.look = chooseLook(theme, kind, rng);
         it.flipped = kind.mirrorShows && rng.chance(0.5);
         double h = rng.range(kind.minHeight, kind.maxHeight) * sizeFactor;
-        switch (kind.place) {
-        case Place::Ground: {
-            it.y = rng.range(b.horizon + 30, b.height - 12);
+        if (onShelf) {
+            const ShelfSpot& s = rng.pick(shelves);
+            it.height = kind.place == Place::Surface ? h : h * 0.7;
+            if (s.room > 0) it.height = std::min(it.height, s.room * 0.85);
+            it.y = s.y;
+            it.ground = true;
+            double half = it.height * kind.aspect / 2;
+            if (s.x1 - s.x0 < 2 * half) continue;
+            it.x = rng.range(s.x0 + half, s.x1 - half);
+        } else if (kind.place == Place::Ground) {
+            it.y = near ? std::clamp(near->y + rng.range(-1, 1) * near->depth, b.horizon + 24, b.height - 10.0)
+                        : rng.range(b.horizon + 24, b.height - 10);
             it.height = h * depthScale(b, it.y);
             it.ground = true;
-            break;
-        }
-        case Place::Sky: {
+            double half = it.height * kind.aspect / 2;
+            it.x = near ? near->x + rng.range(-1, 1) * near->spread : rng.range(half + 6, b.width - half - 6);
+            it.x = std::clamp(it.x, half + 6, b.width - half - 6);
+        } else {
             it.height = h;
             it.y = rng.range(h + 14, std::max(h + 16, b.horizon - 20));
             it.ground = false;
-            break;
-        }
-        case Place::Surface: {
-            const Shelf& s = rng.pick(shelves);
-            it.height = h;
-            it.y = s.y;
-            it.ground = true;
-            double half = h * kind.aspect / 2;
-            if (s.x1 - s.x0 < 2 * half) continue;
-            it.x = rng.range(s.x0 + half, s.x1 - half);
-            break;
-        }
-        }
-        if (kind.place != Place::Surface) {
             double half = it.height * kind.aspect / 2;
             it.x = rng.range(half + 6, b.width - half - 6);
         }
@@ -120,8 +125,11 @@ bool placeProp(const Scene& scene, const PropKind& kind, double sizeFactor, Rng&
         Box mine = roughBox(it);
         bool crowded = false;
         for (const Item& other : scene.items) {
-            // Sky props keep clear of the landmarks; ground props may stand before them.
-            double limit = other.landmark ? (kind.place == Place::Sky ? 0.02 : 2.0) : 0.18;
+            // Sky props keep clear of the landmarks; ground props may stand before them and
+            // lean into each other a little, as groups do.
+            double limit = other.landmark ? (kind.place == Place::Sky ? 0.02 : 2.0)
+                           : onShelf || kind.place == Place::Sky ? 0.05
+                                                                 : 0.3;
             if (overlapShare(mine, roughBox(other)) > limit) {
                 crowded = true;
                 break;
@@ -136,14 +144,17 @@ bool placeProp(const Scene& scene, const PropKind& kind, double sizeFactor, Rng&
 
 Scene composeLevel(const Theme& theme, int level, Rng& rng, int width, int height, int scale) {
     const double t = levelProgress(level);
+    const Setting& setting = settingFor(theme, level);
     Scene scene;
     scene.theme = &theme;
+    scene.setting = &setting;
+    scene.cast = propsNamed(theme, setting, false);
     Backdrop& b = scene.backdrop;
     b.width = width;
     b.height = height;
     b.scale = scale;
-    b.horizon = std::round(b.height * rng.range(theme.horizonMin, theme.horizonMax));
-    b.mood = rng.pick(theme.moods);
+    b.horizon = std::round(b.height * rng.range(setting.horizonMin, setting.horizonMax));
+    b.mood = moodFor(theme, level);
     double drift = rng.range(-14, 14);
     for (Rgb* c : {&b.mood.skyTop, &b.mood.skyLow, &b.mood.groundTop, &b.mood.groundLow})
         *c = hueShift(*c, drift);
@@ -152,11 +163,9 @@ Scene composeLevel(const Theme& theme, int level, Rng& rng, int width, int heigh
     b.seed = rng.next();
 
     // Landmarks stand on the horizon, spread across the width in their own slots.
-    int landmarks = rng.between(theme.minLandmarks, theme.maxLandmarks);
-    std::vector<const PropKind*> kinds;
-    for (const PropKind& k : theme.landmarks) kinds.push_back(&k);
+    std::vector<const PropKind*> kinds = propsNamed(theme, setting, true);
     rng.shuffle(kinds);
-    landmarks = std::min<int>(landmarks, static_cast<int>(kinds.size()));
+    int landmarks = std::min<int>(rng.between(setting.minLandmarks, setting.maxLandmarks), static_cast<int>(kinds.size()));
     int id = 0;
     for (int i = 0; i < landmarks; ++i) {
         const PropKind& k = *kinds[static_cast<std::size_t>(i)];
@@ -177,14 +186,24 @@ Scene composeLevel(const Theme& theme, int level, Rng& rng, int width, int heigh
         scene.items.push_back(it);
     }
 
-    // Props: denser and smaller as the chapter goes on.
-    const double sizeFactor = 1.0 - 0.3 * t;
-    const int count = 24 + static_cast<int>(std::lround(14 * t)) + rng.between(0, 4);
+    // Groups: a few spots from the back to the front where props gather.
+    std::vector<Anchor> groups;
+    const int groupCount = 5 + rng.between(0, 2);
+    for (int g = 0; g < groupCount; ++g) {
+        double y = b.horizon + (b.height - b.horizon) * (0.12 + 0.8 * (g + rng.uniform()) / groupCount);
+        double d = depthScale(b, y);
+        groups.push_back({rng.range(80, b.width - 80.0), y, 110 * d, 26 * d});
+    }
+
+    // Props: more and smaller as the chapter goes on; most gather in the groups.
+    const double sizeFactor = 1.0 - 0.25 * t;
+    const int count = 40 + static_cast<int>(std::lround(16 * t)) + rng.between(0, 6) - landmarks;
     int failures = 0;
-    while (static_cast<int>(scene.items.size()) - landmarks < count && failures < 200) {
-        const PropKind& k = theme.props[static_cast<std::size_t>(rng.between(0, static_cast<int>(theme.props.size()) - 1))];
+    while (static_cast<int>(scene.items.size()) - landmarks < count && failures < 400) {
+        const PropKind& k = *rng.pick(scene.cast);
+        const Anchor* near = k.place == Place::Ground && rng.chance(0.7) ? &rng.pick(groups) : nullptr;
         Item it;
-        if (!placeProp(scene, k, sizeFactor, rng, it)) {
+        if (!placeProp(scene, k, sizeFactor, rng, it, near)) {
             ++failures;
             continue;
         }

@@ -26,8 +26,7 @@ bool removed(const Item*, ChangeTools&, std::optional<Item>& out) {
 }
 
 bool added(const Item*, ChangeTools& tools, std::optional<Item>& out) {
-    const auto& props = tools.scene.theme->props;
-    const PropKind& kind = props[static_cast<std::size_t>(tools.rng.between(0, static_cast<int>(props.size()) - 1))];
+    const PropKind& kind = *tools.rng.pick(tools.scene.cast);
     // Kinds limited per picture (a single sun) are never added: two additions could pass
     // the limit together.
     if (kind.maxCount > 0) return false;

@@ -92,6 +92,7 @@ public:
             for (const Item& it : left_.items) inkOf_.push_back(inkBounds(it, px_));
         Scene before;
         before.theme = left_.theme;
+        before.setting = left_.setting;
         before.backdrop = left_.backdrop;
         for (std::size_t i = 0; i < left_.items.size(); ++i)
             if (inkOf_[i].overlaps(c.window)) before.items.push_back(left_.items[i]);
@@ -202,7 +203,7 @@ MadePair makeDifferences(const Scene& leftScene, int level, Rng& rng, const std:
     for (Kind k : plan)
         if (!addOne(k, changes)) throw Error(label + ": no room for difference " + std::to_string(changes.size() + 1));
 
-    MadePair pair{renderScene(leftScene, &maker.backdrop()), Surface(1, 1, false), {}};
+    MadePair pair{renderScene(leftScene, &maker.backdrop()), Surface(1, 1, false), leftScene.setting->name, {}};
     const Rect whole{0, 0, pair.left.width(), pair.left.height()};
     for (int round = 0;; ++round) {
         pair.right = renderScene(maker.apply(changes), &maker.backdrop());

@@ -16,6 +16,7 @@ constexpr int kDifferencesPerLevel = 15;
 
 struct MadePair {
     Surface left, right;
+    std::string setting;
     std::vector<Region> regions;  // in drawing-independent order Diff01..Diff15
 };
 

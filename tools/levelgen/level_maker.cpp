@@ -25,7 +25,7 @@ MadePair makeLevel(const std::string& set, int level, std::uint64_t seed) {
 
 void generateLevel(const std::string& out, const std::string& set, int level, std::uint64_t seed) {
     MadePair pair = makeLevel(set, level, seed);
-    LevelData data{set, level, pair.left.width(), pair.left.height(), pair.regions};
+    LevelData data{set, level, pair.left.width(), pair.left.height(), pair.regions, pair.setting};
     std::string dir = out + "/levels/" + set + "/" + std::to_string(level);
     std::filesystem::create_directories(dir);
     writeLevelFiles(dir, data, pair.left, pair.right);

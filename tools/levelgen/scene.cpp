@@ -52,7 +52,7 @@ template <class Draw> void drawScaled(Surface& picture, int scale, Draw draw) {
 Surface renderBackdrop(const Scene& scene) {
     const Backdrop& b = scene.backdrop;
     Surface picture(b.width * b.scale, b.height * b.scale, false);
-    drawScaled(picture, b.scale, [&](cairo_t* cr) { scene.theme->backdrop(cr, b); });
+    drawScaled(picture, b.scale, [&](cairo_t* cr) { scene.setting->backdrop(cr, b); });
     return picture;
 }
 
@@ -76,6 +76,7 @@ Surface renderWindow(const Scene& scene, const Rect& window, const Surface& back
     drawScaled(out, scene.backdrop.scale, [&](cairo_t* cr) {
         cairo_translate(cr, -window.x / s, -window.y / s);
         for (const Item& item : scene.items) paintItem(cr, item);
+        if (scene.setting->air) scene.setting->air(cr, scene.backdrop);
     });
     return out;
 }

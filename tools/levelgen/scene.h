@@ -23,6 +23,8 @@ struct Item {
 
 struct Scene {
     const Theme* theme = nullptr;
+    const Setting* setting = nullptr;
+    std::vector<const PropKind*> cast;  // the props that belong in this setting
     Backdrop backdrop;
     std::vector<Item> items;  // in drawing order
 };

@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ enum class Place {
 
 struct Shelf {
     double x0, x1, y;  // in the landmark's units
+    double room = 0;   // the height free above it, in the landmark's units; 0: open above
 };
 
 struct PropKind {
@@ -64,20 +66,40 @@ struct Backdrop {
     std::uint64_t seed = 0;  // for the backdrop's own scattered detail
 };
 
-using BackdropFn = void (*)(cairo_t*, const Backdrop&);
+using BackdropFn = std::function<void(cairo_t*, const Backdrop&)>;
+
+// One place a chapter's pictures are set in (a throne hall, a village market): its own
+// backdrop, lighting and cast. Levels visit a chapter's settings in turn, each visit in the
+// next of its moods, so no two levels in a row share a setting and those that do differ in
+// light, arrangement and cast.
+struct Setting {
+    std::string name;                         // "throne hall", printed by levelgen check
+    BackdropFn backdrop;
+    std::vector<Mood> moods;                  // times of day or lighting
+    std::vector<std::string> landmarks = {};  // names of the theme's landmarks that stand here
+    std::vector<std::string> props = {};      // names of the theme's props found here
+    int minLandmarks = 1, maxLandmarks = 2;
+    double horizonMin = 0.48, horizonMax = 0.58;  // fraction of the height
+    BackdropFn air = {};                      // drawn over the props (haze, fog, light)
+};
 
 struct Theme {
     std::string id;
-    BackdropFn backdrop;
-    std::vector<Mood> moods;
+    std::vector<Mood> moods;  // the chapter's own colours, for its cards and menus
     std::vector<Rgb> mains, accents;
     std::vector<PropKind> landmarks, props;
-    int minLandmarks = 1, maxLandmarks = 2;
-    double horizonMin = 0.48, horizonMax = 0.6;  // fraction of the height
+    std::vector<Setting> settings;
     int backdropVariants = 3;
 };
 
 const Theme& themeFor(const std::string& set);
 const std::vector<std::string>& allSets();  // the seven chapter ids, then "classic"
+
+// The setting of a level (1-based) and the mood of that visit.
+const Setting& settingFor(const Theme& theme, int level);
+const Mood& moodFor(const Theme& theme, int level);
+// The theme's props (or landmarks) of the given names; an unknown name is an Error naming
+// the theme and the setting.
+std::vector<const PropKind*> propsNamed(const Theme& theme, const Setting& setting, bool landmarks);
 
 }  // namespace levelgen

@@ -1,9 +1,12 @@
-// Adventure quest: mountain ranges, jungle and a sea with a ship or a jungle temple,
-// palms, treasure chests, maps, compasses, tents, parrots and campfires.
+// Adventure quest: a mountain trail by the sea, a jungle temple, a pirate beach, desert
+// ruins, an explorer's camp, a ship's hold and a treasure cave, with explorers and pirates
+// among palms, treasure chests, maps, compasses, tents, parrots and campfires.
 #include <cmath>
 
 #include "backdrop.h"
 #include "common_props.h"
+#include "figures.h"
+#include "scenery.h"
 #include "shapes.h"
 #include "themes_all.h"
 
@@ -311,7 +314,6 @@ void paintGull(cairo_t* cr, const Look& look) {
 Theme makeAdventureQuestTheme() {
     Theme t;
     t.id = "adventureQuest";
-    t.backdrop = backdrop;
     t.moods = {
         {hex("#58b7f0"), hex("#d6f2ff"), hex("#e8cf8a"), hex("#c9a05e"), false},
         {hex("#f7a35c"), hex("#ffe4b0"), hex("#d9c27a"), hex("#a8844a"), false},
@@ -321,12 +323,15 @@ Theme makeAdventureQuestTheme() {
     t.accents = {hex("#ffd24a"), hex("#ffffff"), hex("#e84a5f"), hex("#3ac0ff")};
     t.backdropVariants = 2;
     t.landmarks = {
+        tableProp({hex("#8a5a3a"), hex("#6d4a35")}),
+        counterProp({hex("#7a4a2a"), hex("#8a5a3a")}),
         {.name = "temple", .paint = paintTemple, .aspect = 1.0, .minHeight = 300, .maxHeight = 380, .place = Place::Ground, .mirrorShows = false, .hasPart = false, .mains = {hex("#b8ad8a"), hex("#a8b09a"), hex("#c9b38a")}},
         {.name = "ship", .paint = paintShip, .aspect = 1.2, .minHeight = 280, .maxHeight = 360, .place = Place::Ground, .mirrorShows = true, .hasPart = false, .mains = {hex("#8a5a3b"), hex("#6d4a35"), hex("#a0603a")}, .variants = 1, .shadow = false},
     };
-    t.minLandmarks = 1;
-    t.maxLandmarks = 2;
     t.props = {
+        personProp("explorer", paintExplorer, {hex("#c8a060"), hex("#8a9a5a"), hex("#b8804a"), hex("#6a8a8a")}),
+        personProp("pirate", paintPirate, {hex("#3a4a8a"), hex("#8a2a2a"), hex("#2a2a3a"), hex("#5a3a6a")}),
+        {.name = "lantern", .paint = paintLantern, .aspect = 0.45, .minHeight = 70, .maxHeight = 100, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#4a4a52"), hex("#8a6a3a")}},
         {.name = "palm", .paint = paintPalm, .aspect = 0.9, .minHeight = 150, .maxHeight = 220, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#3fae4a"), hex("#5cc05a"), hex("#2e8f5a")}},
         {.name = "chest", .paint = paintChest, .aspect = 1.0, .minHeight = 60, .maxHeight = 90, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#9a5a30"), hex("#7a4a2a"), hex("#b06a3a")}},
         {.name = "map", .paint = paintMap, .aspect = 1.0, .minHeight = 50, .maxHeight = 75, .place = Place::Ground, .mirrorShows = true, .hasPart = true},
@@ -338,6 +343,63 @@ Theme makeAdventureQuestTheme() {
         {.name = "gull", .paint = paintGull, .aspect = 1.2, .minHeight = 30, .maxHeight = 50, .place = Place::Sky, .mirrorShows = true, .hasPart = true, .mains = {hex("#ffffff"), hex("#f0f0f0")}},
         {.name = "cloud", .paint = paintCloud, .aspect = 1.9, .minHeight = 50, .maxHeight = 75, .place = Place::Sky, .mirrorShows = true, .hasPart = true, .mains = {hex("#ffffff")}},
         {.name = "fern", .paint = paintBush, .aspect = 1.1, .minHeight = 50, .maxHeight = 80, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#3f9f4a"), hex("#5cb85a"), hex("#2e8f6a")}},
+    };
+    t.settings = {
+        {.name = "mountain trail", .backdrop = backdrop, .moods = t.moods, .landmarks = {"temple", "ship"}, .minLandmarks = 1, .maxLandmarks = 2, .horizonMin = 0.48, .horizonMax = 0.6},
+        {.name = "jungle temple",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) { paintForest(cr, b, {.foliage = hex("#2f7a3a")}); },
+         .moods = {{hex("#7ac8e8"), hex("#e0f8d8"), hex("#6ab04a"), hex("#2f6a30"), false},
+                   {hex("#e89a6a"), hex("#f8e0a8"), hex("#7aa04a"), hex("#3a6a30"), false}},
+         .landmarks = {"temple"},
+         .props = {"palm", "chest", "map", "compass", "parrot", "boulder", "fern", "explorer", "campfire", "lantern"},
+         .minLandmarks = 1, .maxLandmarks = 1, .horizonMin = 0.5, .horizonMax = 0.56,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.2, .fog = 0.2, .fogColour = hex("#e8f8e0"), .rays = 0.12}); }},
+        {.name = "pirate beach",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) { paintLand(cr, b, {.far = Far::Sea, .ground = Ground::Sand, .clouds = 5, .moon = true}); },
+         .moods = {{hex("#4ab0f0"), hex("#d0f0ff"), hex("#f0dca0"), hex("#d8b878"), false},
+                   {hex("#1f2a5a"), hex("#4a5a9a"), hex("#b8a880"), hex("#7a6a50"), true}},
+         .landmarks = {"ship"},
+         .props = {"palm", "chest", "parrot", "boulder", "gull", "cloud", "pirate", "map", "compass", "campfire"},
+         .minLandmarks = 1, .maxLandmarks = 1, .horizonMin = 0.48, .horizonMax = 0.54,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.25}); }},
+        {.name = "desert ruins",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) { paintLand(cr, b, {.far = Far::Dunes, .ground = Ground::Sand, .clouds = 2}); },
+         .moods = {{hex("#6ab8f0"), hex("#fff0d0"), hex("#f0c880"), hex("#c89050"), false},
+                   {hex("#e8704a"), hex("#ffd0a0"), hex("#e0a870"), hex("#a87040"), false}},
+         .landmarks = {"temple"},
+         .props = {"chest", "map", "compass", "tent", "boulder", "campfire", "explorer", "gull", "lantern"},
+         .minLandmarks = 1, .maxLandmarks = 1, .horizonMin = 0.5, .horizonMax = 0.58,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.3, .glow = 0.15, .glowColour = hex("#fff0c0")}); }},
+        {.name = "explorer's camp",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) {
+             paintLand(cr, b, {.far = Far::Mountains, .ground = Ground::Dirt, .path = true, .pathColour = hex("#c8a878"), .moon = true});
+         },
+         .moods = {{hex("#2a2a5a"), hex("#6a5a9a"), hex("#8a7a50"), hex("#4a4030"), true},
+                   {hex("#6ec3f4"), hex("#e0f4ff"), hex("#a8a060"), hex("#6a6038"), false}},
+         .landmarks = {"table"},
+         .props = {"tent", "campfire", "chest", "map", "compass", "explorer", "boulder", "fern", "parrot", "lantern"},
+         .minLandmarks = 1, .maxLandmarks = 1, .horizonMin = 0.5, .horizonMax = 0.56,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.2, .glow = 0.25, .glowColour = hex("#ffa040")}); }},
+        {.name = "ship's hold",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) {
+             paintRoom(cr, b, {.wall = Wall::Planks, .floor = Floor::Planks, .windows = 2, .arched = true, .beams = true, .lamps = 2});
+         },
+         .moods = {{hex("#7a5a3a"), hex("#9a7450"), hex("#8a6a48"), hex("#5a4028"), false},
+                   {hex("#4a3a2a"), hex("#6a5038"), hex("#6a5038"), hex("#3a2818"), true}},
+         .landmarks = {"counter", "table"},
+         .props = {"chest", "map", "compass", "parrot", "pirate", "explorer", "lantern"},
+         .minLandmarks = 2, .maxLandmarks = 2, .horizonMin = 0.5, .horizonMax = 0.56,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.08, .rays = 0.06, .glow = 0.2, .vignette = 0.35}); }},
+        {.name = "treasure cave",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) {
+             paintRoom(cr, b, {.wall = Wall::Rock, .floor = Floor::Rock, .windows = 0, .stalactites = true, .crystals = 8, .crystal = hex("#ffd24a")});
+         },
+         .moods = {{hex("#4a4038"), hex("#6a5a48"), hex("#7a6a50"), hex("#3a3028"), true},
+                   {hex("#384448"), hex("#4a6068"), hex("#5a6a60"), hex("#283438"), true}},
+         .landmarks = {},
+         .props = {"chest", "map", "compass", "boulder", "explorer", "pirate", "lantern", "campfire"},
+         .minLandmarks = 0, .maxLandmarks = 0, .horizonMin = 0.5, .horizonMax = 0.56,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.1, .glow = 0.35, .glowColour = hex("#ffc040"), .vignette = 0.45}); }},
     };
     return t;
 }

@@ -275,7 +275,6 @@ void paintPlant(cairo_t* cr, const Look& look) {
 Theme makeCasinoClashTheme() {
     Theme t;
     t.id = "casinoClash";
-    t.backdrop = backdrop;
     t.moods = {
         {hex("#5a1a2a"), hex("#8a2a3a"), hex("#7a1a2a"), hex("#4a0e1a"), true},
         {hex("#1a3a3a"), hex("#2a5a50"), hex("#2a4a6a"), hex("#1a2a44"), true},
@@ -284,14 +283,10 @@ Theme makeCasinoClashTheme() {
     t.mains = {hex("#e84a4a"), hex("#3a7ae8"), hex("#2fae6a"), hex("#f0b030"), hex("#9a4ad8"), hex("#f06aa0")};
     t.accents = {hex("#ffffff"), hex("#1a1a2a"), hex("#ffd24a")};
     t.backdropVariants = 2;
-    t.horizonMin = 0.45;
-    t.horizonMax = 0.55;
     t.landmarks = {
         {.name = "card table", .paint = paintCardTable, .aspect = 2.0, .minHeight = 190, .maxHeight = 240, .place = Place::Ground, .mirrorShows = false, .hasPart = false, .mains = {hex("#1f8a4a"), hex("#2a6a9a"), hex("#8a2a3a")}, .shelves = {{-0.45, 0.45, -0.53}}},
         {.name = "slot machine", .paint = paintBigSlot, .aspect = 0.8, .minHeight = 260, .maxHeight = 320, .place = Place::Ground, .mirrorShows = true, .hasPart = false, .mains = {hex("#c8323a"), hex("#3a5ac8"), hex("#8a3ac8")}},
     };
-    t.minLandmarks = 2;
-    t.maxLandmarks = 2;
     t.props = {
         {.name = "chips", .paint = paintChips, .aspect = 1.0, .minHeight = 40, .maxHeight = 60, .place = Place::Surface, .mirrorShows = false, .hasPart = true},
         {.name = "floor chips", .paint = paintChips, .aspect = 1.0, .minHeight = 70, .maxHeight = 100, .place = Place::Ground, .mirrorShows = false, .hasPart = true},
@@ -305,6 +300,9 @@ Theme makeCasinoClashTheme() {
         {.name = "neon star", .paint = paintNeonStar, .aspect = 1.0, .minHeight = 55, .maxHeight = 85, .place = Place::Sky, .mirrorShows = false, .hasPart = true, .mains = {hex("#ff4ad0"), hex("#4ae0ff"), hex("#ffe04a")}, .variants = 1, .shadow = false},
         {.name = "horseshoe", .paint = paintHorseshoe, .aspect = 0.9, .minHeight = 60, .maxHeight = 85, .place = Place::Sky, .mirrorShows = false, .hasPart = false, .mains = {hex("#d0d0d8"), hex("#f0c040")}, .variants = 1, .shadow = false},
         {.name = "plant", .paint = paintPlant, .aspect = 0.9, .minHeight = 110, .maxHeight = 150, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#c86a3a"), hex("#e0e0e8"), hex("#3a3a4a")}},
+    };
+    t.settings = {
+        {.name = "gaming floor", .backdrop = backdrop, .moods = t.moods, .minLandmarks = 2, .maxLandmarks = 2, .horizonMin = 0.45, .horizonMax = 0.55},
     };
     return t;
 }

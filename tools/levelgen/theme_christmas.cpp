@@ -280,7 +280,6 @@ void paintSnowPine(cairo_t* cr, const Look& look) {
 Theme makeChristmasTheme() {
     Theme t;
     t.id = "christmas";
-    t.backdrop = backdrop;
     t.moods = {
         {hex("#1e2a5a"), hex("#4a5a9a"), hex("#eef3ff"), hex("#c8d6f0"), true},
         {hex("#8ab8e8"), hex("#e8f2ff"), hex("#f8fbff"), hex("#d0def2"), false},
@@ -293,8 +292,6 @@ Theme makeChristmasTheme() {
         {.name = "big tree", .paint = paintBigTree, .aspect = 0.65, .minHeight = 330, .maxHeight = 420, .place = Place::Ground, .mirrorShows = false, .hasPart = false, .mains = {hex("#2f8a4a"), hex("#3a9a5a")}},
         {.name = "cottage", .paint = paintCottage, .aspect = 1.05, .minHeight = 230, .maxHeight = 290, .place = Place::Ground, .mirrorShows = true, .hasPart = false, .mains = {hex("#b85a5a"), hex("#e0b080")}},
     };
-    t.minLandmarks = 2;
-    t.maxLandmarks = 3;
     t.props = {
         {.name = "pine", .paint = paintSnowPine, .aspect = 0.6, .minHeight = 120, .maxHeight = 180, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#2f8a4a"), hex("#3a7a5a"), hex("#2a9a6a")}},
         {.name = "present", .paint = paintPresent, .aspect = 0.95, .minHeight = 50, .maxHeight = 80, .place = Place::Ground, .mirrorShows = false, .hasPart = true},
@@ -306,6 +303,9 @@ Theme makeChristmasTheme() {
         {.name = "bell", .paint = paintBell, .aspect = 0.75, .minHeight = 45, .maxHeight = 70, .place = Place::Sky, .mirrorShows = false, .hasPart = true, .mains = {hex("#f0c040"), hex("#e0b030")}},
         {.name = "snowflake", .paint = paintSnowflake, .aspect = 1.0, .minHeight = 40, .maxHeight = 65, .place = Place::Sky, .mirrorShows = false, .hasPart = true, .mains = {hex("#dff0ff"), hex("#ffffff")}},
         {.name = "star", .paint = paintStarShape, .aspect = 1.0, .minHeight = 40, .maxHeight = 60, .place = Place::Sky, .mirrorShows = false, .hasPart = true, .mains = {hex("#ffd24a"), hex("#fff0a0")}},
+    };
+    t.settings = {
+        {.name = "village square", .backdrop = backdrop, .moods = t.moods, .minLandmarks = 2, .maxLandmarks = 3, .horizonMin = 0.48, .horizonMax = 0.6},
     };
     return t;
 }

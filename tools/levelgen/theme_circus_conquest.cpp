@@ -271,7 +271,6 @@ void paintJuggleBalls(cairo_t* cr, const Look& look) {
 Theme makeCircusConquestTheme() {
     Theme t;
     t.id = "circusConquest";
-    t.backdrop = backdrop;
     t.moods = {
         {hex("#5ab0f0"), hex("#e0f4ff"), hex("#8fd16a"), hex("#5a9e43"), false},
         {hex("#2a2a6a"), hex("#8a4a9a"), hex("#6a9a5a"), hex("#3a5a3a"), true},
@@ -280,15 +279,11 @@ Theme makeCircusConquestTheme() {
     t.mains = {hex("#e84a4a"), hex("#3a8ae8"), hex("#ffb020"), hex("#4cc05a"), hex("#b04ad8"), hex("#f06ab0")};
     t.accents = {hex("#ffffff"), hex("#ffd24a"), hex("#e84a4a"), hex("#3a8ae8")};
     t.backdropVariants = 2;
-    t.horizonMin = 0.5;
-    t.horizonMax = 0.58;
     t.landmarks = {
         {.name = "big top", .paint = paintBigTop, .aspect = 1.15, .minHeight = 320, .maxHeight = 400, .place = Place::Ground, .mirrorShows = false, .hasPart = false, .mains = {hex("#e84a4a"), hex("#3a6ad8"), hex("#b04ad8")}},
         {.name = "ticket booth", .paint = paintBooth, .aspect = 0.8, .minHeight = 200, .maxHeight = 250, .place = Place::Ground, .mirrorShows = false, .hasPart = false, .mains = {hex("#3a8ae8"), hex("#4cc05a"), hex("#f0a020")}},
         {.name = "ferris wheel", .paint = paintFerrisWheel, .aspect = 0.9, .minHeight = 330, .maxHeight = 400, .place = Place::Ground, .mirrorShows = false, .hasPart = false, .mains = {hex("#e84a4a"), hex("#3a6ad8"), hex("#b04ad8")}},
     };
-    t.minLandmarks = 2;
-    t.maxLandmarks = 2;
     t.props = {
         {.name = "balloon", .paint = paintBalloon, .aspect = 0.5, .minHeight = 70, .maxHeight = 110, .place = Place::Sky, .mirrorShows = true, .hasPart = true},
         {.name = "podium", .paint = paintPodium, .aspect = 0.95, .minHeight = 70, .maxHeight = 100, .place = Place::Ground, .mirrorShows = false, .hasPart = true},
@@ -300,6 +295,9 @@ Theme makeCircusConquestTheme() {
         {.name = "juggling balls", .paint = paintJuggleBalls, .aspect = 1.0, .minHeight = 50, .maxHeight = 75, .place = Place::Sky, .mirrorShows = true, .hasPart = true},
         {.name = "ground balloon", .paint = paintBalloon, .aspect = 0.5, .minHeight = 80, .maxHeight = 120, .place = Place::Ground, .mirrorShows = true, .hasPart = true},
         {.name = "star", .paint = paintStarShape, .aspect = 1.0, .minHeight = 40, .maxHeight = 60, .place = Place::Sky, .mirrorShows = false, .hasPart = true, .mains = {hex("#ffd24a"), hex("#ff9ad0")}},
+    };
+    t.settings = {
+        {.name = "big top grounds", .backdrop = backdrop, .moods = t.moods, .minLandmarks = 2, .maxLandmarks = 2, .horizonMin = 0.5, .horizonMax = 0.58},
     };
     return t;
 }

@@ -214,7 +214,6 @@ void paintButterfly(cairo_t* cr, const Look& look) {
 Theme makeClassicTheme() {
     Theme t;
     t.id = "classic";
-    t.backdrop = backdrop;
     t.moods = {
         {hex("#5ab4f0"), hex("#dff3ff"), hex("#9ad86a"), hex("#5aa048"), false},
         {hex("#7ac8f8"), hex("#fff4d8"), hex("#b8d870"), hex("#78a048"), false},
@@ -228,8 +227,6 @@ Theme makeClassicTheme() {
         {.name = "barn", .paint = paintBarn, .aspect = 1.0, .minHeight = 230, .maxHeight = 290, .place = Place::Ground, .mirrorShows = false, .hasPart = false, .mains = {hex("#c8323a"), hex("#b84a2a")}},
         {.name = "windmill", .paint = paintWindmill, .aspect = 0.9, .minHeight = 300, .maxHeight = 380, .place = Place::Ground, .mirrorShows = true, .hasPart = false, .mains = {hex("#e8e0d0"), hex("#d8c8b0")}},
     };
-    t.minLandmarks = 2;
-    t.maxLandmarks = 3;
     t.props = {
         {.name = "tree", .paint = paintRoundTree, .aspect = 0.7, .minHeight = 130, .maxHeight = 190, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#4caf50"), hex("#66bb6a"), hex("#8bc34a")}},
         {.name = "flower", .paint = paintFlower, .aspect = 0.4, .minHeight = 45, .maxHeight = 70, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .variants = 3},
@@ -242,6 +239,9 @@ Theme makeClassicTheme() {
         {.name = "watering can", .paint = paintWateringCan, .aspect = 1.1, .minHeight = 45, .maxHeight = 65, .place = Place::Ground, .mirrorShows = true, .hasPart = true},
         {.name = "bench", .paint = paintBench, .aspect = 1.3, .minHeight = 55, .maxHeight = 75, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#a0703d"), hex("#3a8a5a"), hex("#3a6ad8")}},
         {.name = "butterfly", .paint = paintButterfly, .aspect = 0.9, .minHeight = 35, .maxHeight = 55, .place = Place::Sky, .mirrorShows = false, .hasPart = true},
+    };
+    t.settings = {
+        {.name = "countryside", .backdrop = backdrop, .moods = t.moods, .minLandmarks = 2, .maxLandmarks = 3, .horizonMin = 0.48, .horizonMax = 0.6},
     };
     return t;
 }

@@ -1,9 +1,12 @@
-// Horror basement: a dim stone cellar with a barred moonlit window, shelves of jars and
-// candles, barrels, crates, bottles, cobwebs, spiders, rats and old portraits.
+// Horror basement: a dim stone cellar with a barred moonlit window, the boiler room, a wine
+// cellar, an old kitchen, a dusty attic and a secret laboratory, with a ghostly cook and a
+// mad scientist among jars, candles, barrels, crates, bottles, cobwebs, spiders and rats.
 #include <cmath>
 
 #include "backdrop.h"
 #include "common_props.h"
+#include "figures.h"
+#include "scenery.h"
 #include "shapes.h"
 #include "themes_all.h"
 
@@ -323,7 +326,6 @@ void paintPortrait(cairo_t* cr, const Look& look) {
 Theme makeHorrorBasementTheme() {
     Theme t;
     t.id = "horrorBasement";
-    t.backdrop = backdrop;
     t.moods = {
         {hex("#3a3548"), hex("#5a5468"), hex("#5a4638"), hex("#3a2a22"), true},
         {hex("#2f3a3a"), hex("#4f6060"), hex("#4f4434"), hex("#2f261e"), true},
@@ -331,17 +333,18 @@ Theme makeHorrorBasementTheme() {
     };
     t.mains = {hex("#7a9a5a"), hex("#9a5a8a"), hex("#c07a3a"), hex("#5a8aa8"), hex("#a84a4a"), hex("#c0b060")};
     t.accents = {hex("#ffd24a"), hex("#e8e0d0"), hex("#8aff8a"), hex("#ff7b54")};
-    t.horizonMin = 0.5;
-    t.horizonMax = 0.58;
     const std::vector<Rgb> wood = {hex("#8a5a3b"), hex("#7a4e33"), hex("#9a6a45")};
     t.landmarks = {
+        tableProp({hex("#6a4a30"), hex("#5a3a28")}),
+        fireplaceProp({hex("#7a6a60"), hex("#6a5a58")}),
+        bookcaseProp({hex("#5a3a28"), hex("#4a3a30")}),
         {.name = "shelf", .paint = paintShelf, .aspect = 1.0, .minHeight = 330, .maxHeight = 400, .place = Place::Ground, .mirrorShows = false, .hasPart = false, .mains = wood, .shelves = {{-0.46, 0.46, -0.98}, {-0.46, 0.46, -0.66}, {-0.46, 0.46, -0.34}}},
         {.name = "barrel stack", .paint = paintBarrelStack, .aspect = 1.1, .minHeight = 220, .maxHeight = 280, .place = Place::Ground, .mirrorShows = false, .hasPart = false, .mains = wood},
         {.name = "boiler", .paint = paintBoiler, .aspect = 0.7, .minHeight = 300, .maxHeight = 360, .place = Place::Ground, .mirrorShows = true, .hasPart = false, .mains = {hex("#6a7a7a"), hex("#7a6a5a"), hex("#5a6a7a")}},
     };
-    t.minLandmarks = 1;
-    t.maxLandmarks = 2;
     t.props = {
+        personProp("ghostly cook", paintChef, {hex("#c8d0e0"), hex("#b8c8c0")}),
+        personProp("scientist", paintWizard, {hex("#e8e8f0"), hex("#c8e0d0"), hex("#d0d0d8")}),
         {.name = "barrel", .paint = paintBarrel, .aspect = 0.75, .minHeight = 90, .maxHeight = 130, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = wood},
         {.name = "candle", .paint = paintCandle, .aspect = 0.3, .minHeight = 50, .maxHeight = 80, .place = Place::Surface, .mirrorShows = false, .hasPart = true, .mains = {hex("#f0e6c8"), hex("#e8d8b0"), hex("#d0c0e0")}},
         {.name = "floor candle", .paint = paintCandle, .aspect = 0.3, .minHeight = 60, .maxHeight = 90, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#f0e6c8"), hex("#e0c8a0")}},
@@ -354,6 +357,59 @@ Theme makeHorrorBasementTheme() {
         {.name = "broom", .paint = paintBroom, .aspect = 0.5, .minHeight = 110, .maxHeight = 150, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#d8b060"), hex("#c8a050")}},
         {.name = "spider", .paint = paintSpider, .aspect = 0.7, .minHeight = 60, .maxHeight = 100, .place = Place::Sky, .mirrorShows = false, .hasPart = true, .mains = {hex("#2a2430"), hex("#3a2a3a")}, .variants = 1, .shadow = false},
         {.name = "portrait", .paint = paintPortrait, .aspect = 0.8, .minHeight = 90, .maxHeight = 130, .place = Place::Sky, .mirrorShows = false, .hasPart = true, .mains = {hex("#4a6a5a"), hex("#5a4a6a"), hex("#6a4a3a")}, .variants = 1, .shadow = false},
+    };
+    t.settings = {
+        {.name = "cellar", .backdrop = backdrop, .moods = t.moods, .landmarks = {"shelf", "barrel stack", "boiler"}, .minLandmarks = 1, .maxLandmarks = 2, .horizonMin = 0.5, .horizonMax = 0.58},
+        {.name = "boiler room",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) {
+             paintRoom(cr, b, {.wall = Wall::Bricks, .floor = Floor::Stone, .windows = 0, .lamps = 1, .lampGlow = hex("#ffb060")});
+         },
+         .moods = {{hex("#5a3a30"), hex("#7a4a3a"), hex("#5a5050"), hex("#302828"), true},
+                   {hex("#3a3a40"), hex("#5a5058"), hex("#4a4a48"), hex("#282828"), true}},
+         .landmarks = {"boiler", "barrel stack"},
+         .props = {"barrel", "crate", "rat", "lantern", "broom", "cobweb", "spider", "floor candle", "scientist"},
+         .minLandmarks = 2, .maxLandmarks = 2, .horizonMin = 0.5, .horizonMax = 0.56,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.1, .fog = 0.12, .fogColour = hex("#c8b8b0"), .glow = 0.3, .glowColour = hex("#ff8a3a"), .vignette = 0.45}); }},
+        {.name = "wine cellar",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) {
+             paintRoom(cr, b, {.wall = Wall::Stone, .floor = Floor::Stone, .windows = 1, .arched = true, .lamps = 2});
+         },
+         .moods = {{hex("#4a3a48"), hex("#6a5a60"), hex("#5a4a48"), hex("#2a2228"), true},
+                   {hex("#3a4038"), hex("#5a6050"), hex("#4a4a40"), hex("#222820"), true}},
+         .landmarks = {"barrel stack", "shelf"},
+         .props = {"barrel", "bottle", "jar", "candle", "rat", "cobweb", "lantern", "floor candle", "spider"},
+         .minLandmarks = 2, .maxLandmarks = 2, .horizonMin = 0.5, .horizonMax = 0.56,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.1, .glow = 0.2, .vignette = 0.45}); }},
+        {.name = "old kitchen",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) {
+             paintRoom(cr, b, {.wall = Wall::Tiles, .floor = Floor::Checker, .windows = 1, .curtains = true, .curtain = hex("#5a3a4a"), .lamps = 1});
+         },
+         .moods = {{hex("#6a7a6a"), hex("#8a9a88"), hex("#8a8070"), hex("#4a4038"), true},
+                   {hex("#6a6a7a"), hex("#8a8a98"), hex("#7a7070"), hex("#3a3438"), true}},
+         .landmarks = {"table", "fireplace", "shelf"},
+         .props = {"jar", "bottle", "candle", "broom", "rat", "crate", "ghostly cook", "portrait", "cobweb", "floor candle"},
+         .minLandmarks = 2, .maxLandmarks = 3, .horizonMin = 0.5, .horizonMax = 0.56,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.1, .glow = 0.15, .vignette = 0.4}); }},
+        {.name = "dusty attic",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) {
+             paintRoom(cr, b, {.wall = Wall::Planks, .floor = Floor::Planks, .windows = 1, .beams = true});
+         },
+         .moods = {{hex("#6a5040"), hex("#8a6a50"), hex("#7a6048"), hex("#4a3828"), true},
+                   {hex("#5a5a68"), hex("#7a7a88"), hex("#6a6058"), hex("#3a3430"), true}},
+         .landmarks = {"bookcase", "table"},
+         .props = {"crate", "portrait", "cobweb", "spider", "lantern", "floor candle", "broom", "rat", "barrel"},
+         .minLandmarks = 1, .maxLandmarks = 2, .horizonMin = 0.48, .horizonMax = 0.54,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.12, .fog = 0.1, .fogColour = hex("#d8c8b0"), .rays = 0.12, .vignette = 0.4}); }},
+        {.name = "secret laboratory",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) {
+             paintRoom(cr, b, {.wall = Wall::Bricks, .floor = Floor::Tiles, .windows = 0, .lamps = 2, .lampGlow = hex("#8aff8a"), .crystals = 5, .crystal = hex("#8aff8a")});
+         },
+         .moods = {{hex("#3a4a48"), hex("#5a6a68"), hex("#5a6060"), hex("#283030"), true},
+                   {hex("#483a50"), hex("#6a5a70"), hex("#5a5060"), hex("#2a2430"), true}},
+         .landmarks = {"table", "bookcase", "boiler"},
+         .props = {"jar", "bottle", "candle", "lantern", "rat", "spider", "cobweb", "scientist", "floor candle", "crate"},
+         .minLandmarks = 2, .maxLandmarks = 3, .horizonMin = 0.5, .horizonMax = 0.56,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.08, .glow = 0.3, .glowColour = hex("#6aff8a"), .vignette = 0.45}); }},
     };
     return t;
 }

@@ -1,9 +1,12 @@
-// Magic kingdom: castles and wizard towers on green hills, banners, friendly dragons,
-// shields, crowns, potions and toadstools under day, dusk or moonlit skies.
+// Magic kingdom: a castle courtyard on green hills, the throne hall, the village market, a
+// dragon's cave, an enchanted forest and the wizard's library, with knights, wizards,
+// villagers and friendly dragons among banners, shields, crowns, potions and toadstools.
 #include <cmath>
 
 #include "backdrop.h"
 #include "common_props.h"
+#include "figures.h"
+#include "scenery.h"
 #include "shapes.h"
 #include "themes_all.h"
 
@@ -309,7 +312,6 @@ void paintTurret(cairo_t* cr, const Look& look) {
 Theme makeMagicKingdomTheme() {
     Theme t;
     t.id = "magicKingdom";
-    t.backdrop = backdrop;
     t.moods = {
         {hex("#6ec3f4"), hex("#d9f1ff"), hex("#8fd16a"), hex("#4f9e3f"), false},
         {hex("#ff9a8b"), hex("#ffe0a8"), hex("#9ccf6d"), hex("#5a8f43"), false},
@@ -322,6 +324,12 @@ Theme makeMagicKingdomTheme() {
     t.landmarks = {
         {.name = "castle", .paint = paintCastle, .aspect = 1.1, .minHeight = 380, .maxHeight = 470, .place = Place::Ground, .mirrorShows = true, .hasPart = false, .mains = stone, .shelves = {{-0.34, 0.34, -0.02}}, .variants = 3},
         {.name = "wizard tower", .paint = paintWizardTower, .aspect = 0.42, .minHeight = 330, .maxHeight = 420, .place = Place::Ground, .mirrorShows = true, .hasPart = false, .mains = stone, .variants = 1},
+        {.name = "great dragon", .paint = paintDragon, .aspect = 0.9, .minHeight = 300, .maxHeight = 360, .place = Place::Ground, .mirrorShows = true, .hasPart = false, .mains = {hex("#5cc46b"), hex("#e8674a"), hex("#6a8ce8")}},
+        throneProp({hex("#b8283a"), hex("#3a4ab8"), hex("#6a2a8a")}),
+        fireplaceProp({hex("#b8a890"), hex("#a89a8a")}),
+        bookcaseProp({hex("#8a5a3a"), hex("#6a4a30"), hex("#9a6a44")}),
+        tableProp({hex("#a8744a"), hex("#8a5a3a")}),
+        stallProp({hex("#e84a5f"), hex("#4a7de8"), hex("#2fb3a0"), hex("#f2a93b")}),
     };
     t.props = {
         {.name = "banner", .paint = paintBanner, .aspect = 0.5, .minHeight = 120, .maxHeight = 170, .place = Place::Ground, .mirrorShows = true, .hasPart = true},
@@ -334,7 +342,73 @@ Theme makeMagicKingdomTheme() {
         {.name = "toadstool", .paint = paintToadstool, .aspect = 1.0, .minHeight = 55, .maxHeight = 85, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#e84a4a"), hex("#f08a3b"), hex("#b85ad0")}},
         {.name = "turret", .paint = paintTurret, .aspect = 0.5, .minHeight = 120, .maxHeight = 170, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = stone},
         {.name = "cloud", .paint = paintCloud, .aspect = 1.9, .minHeight = 50, .maxHeight = 75, .place = Place::Sky, .mirrorShows = true, .hasPart = true, .mains = {hex("#ffffff"), hex("#f0e8ff")}},
+        personProp("knight", paintKnight, {hex("#4a6ab8"), hex("#b83a4a"), hex("#3a8a5a"), hex("#8a8a9a")}),
+        personProp("wizard", paintWizard, {hex("#4a3a9a"), hex("#2a6a9a"), hex("#8a3a8a"), hex("#3a7a6a")}),
+        personProp("villager", paintChild, {hex("#e8a03a"), hex("#6ab84a"), hex("#e8674a"), hex("#4a9ad8")}),
+        {.name = "candle", .paint = paintCandle, .aspect = 0.3, .minHeight = 60, .maxHeight = 95, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#f0e6c8"), hex("#e8d8f0")}},
+        {.name = "wall shield", .paint = paintShield, .aspect = 0.8, .minHeight = 70, .maxHeight = 100, .place = Place::Sky, .mirrorShows = true, .hasPart = true, .shadow = false},
+        {.name = "lantern", .paint = paintLantern, .aspect = 0.45, .minHeight = 70, .maxHeight = 100, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#4a4a52"), hex("#6a5a3a")}},
         {.name = "sparkle", .paint = paintSparkle, .aspect = 1.0, .minHeight = 35, .maxHeight = 55, .place = Place::Sky, .mirrorShows = false, .hasPart = true, .mains = {hex("#fff3a0"), hex("#ffd1f0")}},
+    };
+    t.settings = {
+        {.name = "castle courtyard", .backdrop = backdrop, .moods = t.moods,
+         .landmarks = {"castle", "wizard tower"},
+         .props = {"banner", "dragon", "moon", "tree", "shield", "crown", "potion", "toadstool", "turret", "cloud", "sparkle", "knight", "villager"},
+         .horizonMin = 0.48, .horizonMax = 0.6},
+        {.name = "throne hall",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) {
+             paintRoom(cr, b, {.wall = Wall::Stone, .floor = Floor::Checker, .windows = 2, .arched = true, .curtains = true,
+                               .curtain = hex("#8a1a3a"), .pillars = true, .rug = true, .rugColour = hex("#b8283a"), .lamps = 2});
+         },
+         .moods = {{hex("#b8b0c8"), hex("#d8d0e0"), hex("#e8e0d0"), hex("#b8a890"), false},
+                   {hex("#5a4a6a"), hex("#8a7a9a"), hex("#c8b8a0"), hex("#8a7a60"), true}},
+         .landmarks = {"throne", "fireplace"},
+         .props = {"knight", "wizard", "banner", "shield", "crown", "potion", "candle", "wall shield", "lantern", "dragon"},
+         .minLandmarks = 2, .maxLandmarks = 2, .horizonMin = 0.5, .horizonMax = 0.56,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.12, .rays = 0.08, .glow = 0.15}); }},
+        {.name = "village market",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) {
+             paintStreet(cr, b, {.fronts = {hex("#f0e0c0"), hex("#e8d0d8"), hex("#d8e0f0"), hex("#f0d8b0")}});
+         },
+         .moods = {{hex("#7ac8f4"), hex("#e0f4ff"), hex("#c8b8a0"), hex("#9a8a70"), false},
+                   {hex("#ff9a7b"), hex("#ffe0b0"), hex("#c8a890"), hex("#8a7060"), false}},
+         .landmarks = {"stall"},
+         .props = {"villager", "knight", "wizard", "crown", "potion", "banner", "shield", "lantern", "toadstool", "dragon", "cloud"},
+         .minLandmarks = 2, .maxLandmarks = 3, .horizonMin = 0.5, .horizonMax = 0.56,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.2}); }},
+        {.name = "dragon's cave",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) {
+             paintRoom(cr, b, {.wall = Wall::Rock, .floor = Floor::Rock, .windows = 0, .stalactites = true, .crystals = 9});
+         },
+         .moods = {{hex("#3a3448"), hex("#5a5068"), hex("#6a5a58"), hex("#3a3038"), true},
+                   {hex("#3a4448"), hex("#506068"), hex("#5a6a58"), hex("#303838"), true}},
+         .landmarks = {"great dragon"},
+         .props = {"crown", "shield", "potion", "candle", "lantern", "knight", "dragon", "toadstool"},
+         .minLandmarks = 1, .maxLandmarks = 1, .horizonMin = 0.5, .horizonMax = 0.56,
+         .air = [](cairo_t* cr, const Backdrop& b) {
+             paintAir(cr, b, {.haze = 0.1, .glow = 0.35, .glowColour = hex("#ffb040"), .vignette = 0.45});
+         }},
+        {.name = "enchanted forest",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) { paintForest(cr, b, {.foliage = hex("#3a9a6a")}); },
+         .moods = {{hex("#8ad0e8"), hex("#e0f8e8"), hex("#7ac060"), hex("#3a7a40"), false},
+                   {hex("#2a2a5e"), hex("#5a4a98"), hex("#3a6a5a"), hex("#1f4a38"), true}},
+         .landmarks = {"wizard tower"},
+         .props = {"toadstool", "dragon", "tree", "sparkle", "potion", "wizard", "villager", "lantern", "crown"},
+         .minLandmarks = 0, .maxLandmarks = 1, .horizonMin = 0.46, .horizonMax = 0.52,
+         .air = [](cairo_t* cr, const Backdrop& b) {
+             paintAir(cr, b, {.haze = 0.2, .fog = 0.25, .fogColour = hex("#e0f0ff"), .rays = 0.1});
+         }},
+        {.name = "wizard's library",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) {
+             paintRoom(cr, b, {.wall = Wall::Planks, .floor = Floor::Carpet, .windows = 1, .arched = true, .beams = true, .lamps = 2,
+                               .lampGlow = hex("#c8a0ff")});
+         },
+         .moods = {{hex("#6a4a3a"), hex("#8a6a4a"), hex("#6a3a5a"), hex("#3a2040"), true},
+                   {hex("#4a4a6a"), hex("#6a6a8a"), hex("#3a4a6a"), hex("#202a40"), false}},
+         .landmarks = {"bookcase", "table"},
+         .props = {"wizard", "potion", "crown", "candle", "sparkle", "toadstool", "lantern", "wall shield"},
+         .minLandmarks = 3, .maxLandmarks = 3, .horizonMin = 0.5, .horizonMax = 0.56,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.08, .glow = 0.2, .glowColour = hex("#b890ff")}); }},
     };
     return t;
 }

@@ -263,7 +263,6 @@ void paintCandy(cairo_t* cr, const Look& look) {
 Theme makeSpookyHelloweenTheme() {
     Theme t;
     t.id = "spookyHelloween";
-    t.backdrop = backdrop;
     t.moods = {
         {hex("#1a1040"), hex("#6a3a8a"), hex("#3a4a3a"), hex("#1e2a22"), true},
         {hex("#2a1030"), hex("#c8603a"), hex("#4a3a2a"), hex("#2a1e16"), true},
@@ -271,14 +270,10 @@ Theme makeSpookyHelloweenTheme() {
     };
     t.mains = {hex("#f08a2a"), hex("#8a4ad8"), hex("#5ac05a"), hex("#e84a4a"), hex("#f0d040")};
     t.accents = {hex("#8a4ad8"), hex("#5ac05a"), hex("#f08a2a"), hex("#ffffff")};
-    t.horizonMin = 0.55;
-    t.horizonMax = 0.62;
     t.landmarks = {
         {.name = "haunted house", .paint = paintHauntedHouse, .aspect = 0.95, .minHeight = 300, .maxHeight = 380, .place = Place::Ground, .mirrorShows = true, .hasPart = false, .mains = {hex("#6a5a7a"), hex("#5a6a6a"), hex("#7a6258")}},
         {.name = "dead tree", .paint = paintDeadTree, .aspect = 0.7, .minHeight = 300, .maxHeight = 400, .place = Place::Ground, .mirrorShows = true, .hasPart = false, .mains = {hex("#2a1e24"), hex("#3a2a2a")}},
     };
-    t.minLandmarks = 1;
-    t.maxLandmarks = 2;
     t.props = {
         {.name = "pumpkin", .paint = paintPumpkin, .aspect = 1.0, .minHeight = 60, .maxHeight = 100, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#f08a2a"), hex("#f0a03a"), hex("#e8702a")}},
         {.name = "ghost", .paint = paintGhost, .aspect = 0.9, .minHeight = 70, .maxHeight = 110, .place = Place::Sky, .mirrorShows = true, .hasPart = true, .mains = {hex("#f4f0ff"), hex("#e0f0ff")}},
@@ -290,6 +285,9 @@ Theme makeSpookyHelloweenTheme() {
         {.name = "candy", .paint = paintCandy, .aspect = 1.0, .minHeight = 40, .maxHeight = 60, .place = Place::Ground, .mirrorShows = false, .hasPart = true},
         {.name = "lantern", .paint = paintLantern, .aspect = 0.45, .minHeight = 60, .maxHeight = 90, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#4a4a52"), hex("#6a3a2a")}},
         {.name = "bramble", .paint = paintBush, .aspect = 1.1, .minHeight = 40, .maxHeight = 70, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#3a5a3a"), hex("#4a4a3a")}},
+    };
+    t.settings = {
+        {.name = "haunted hill", .backdrop = backdrop, .moods = t.moods, .minLandmarks = 1, .maxLandmarks = 2, .horizonMin = 0.55, .horizonMax = 0.62},
     };
     return t;
 }
