@@ -1,9 +1,12 @@
-// Casino clash: a plush hall with patterned walls and carpet, card tables and slot
-// machines, stacks of chips, cards, dice, cocktails, money bags and chandeliers.
+// Casino clash: the gaming floor with card tables and slot machines, the bar, the cashier's
+// cage, the VIP lounge, the neon street outside and the vault, with dealers and guests
+// among stacks of chips, cards, dice, cocktails, money bags and chandeliers.
 #include <cmath>
 
 #include "backdrop.h"
 #include "common_props.h"
+#include "figures.h"
+#include "scenery.h"
 #include "shapes.h"
 #include "themes_all.h"
 
@@ -284,10 +287,14 @@ Theme makeCasinoClashTheme() {
     t.accents = {hex("#ffffff"), hex("#1a1a2a"), hex("#ffd24a")};
     t.backdropVariants = 2;
     t.landmarks = {
+        counterProp({hex("#6a2a3a"), hex("#4a2a2a"), hex("#3a3a5a")}),
+        tableProp({hex("#1f8a4a"), hex("#8a2a3a")}),
         {.name = "card table", .paint = paintCardTable, .aspect = 2.0, .minHeight = 190, .maxHeight = 240, .place = Place::Ground, .mirrorShows = false, .hasPart = false, .mains = {hex("#1f8a4a"), hex("#2a6a9a"), hex("#8a2a3a")}, .shelves = {{-0.45, 0.45, -0.53}}},
         {.name = "slot machine", .paint = paintBigSlot, .aspect = 0.8, .minHeight = 260, .maxHeight = 320, .place = Place::Ground, .mirrorShows = true, .hasPart = false, .mains = {hex("#c8323a"), hex("#3a5ac8"), hex("#8a3ac8")}},
     };
     t.props = {
+        personProp("dealer", paintDealer, {hex("#2a2a3a"), hex("#7a1a2a"), hex("#1a3a2a")}),
+        personProp("guest", paintGuest, {hex("#d8323a"), hex("#3a5ac8"), hex("#9a4ad8"), hex("#f0b030"), hex("#1a1a2a")}),
         {.name = "chips", .paint = paintChips, .aspect = 1.0, .minHeight = 40, .maxHeight = 60, .place = Place::Surface, .mirrorShows = false, .hasPart = true},
         {.name = "floor chips", .paint = paintChips, .aspect = 1.0, .minHeight = 70, .maxHeight = 100, .place = Place::Ground, .mirrorShows = false, .hasPart = true},
         {.name = "card", .paint = paintCard, .aspect = 0.68, .minHeight = 55, .maxHeight = 75, .place = Place::Surface, .mirrorShows = true, .hasPart = true, .mains = {hex("#ffffff")}, .variants = 2},
@@ -302,7 +309,58 @@ Theme makeCasinoClashTheme() {
         {.name = "plant", .paint = paintPlant, .aspect = 0.9, .minHeight = 110, .maxHeight = 150, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#c86a3a"), hex("#e0e0e8"), hex("#3a3a4a")}},
     };
     t.settings = {
-        {.name = "gaming floor", .backdrop = backdrop, .moods = t.moods, .minLandmarks = 2, .maxLandmarks = 2, .horizonMin = 0.45, .horizonMax = 0.55},
+        {.name = "gaming floor", .backdrop = backdrop, .moods = t.moods, .landmarks = {"card table", "slot machine"}, .minLandmarks = 2, .maxLandmarks = 2, .horizonMin = 0.45, .horizonMax = 0.55},
+        {.name = "the bar",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) {
+             paintRoom(cr, b, {.wall = Wall::Damask, .floor = Floor::Checker, .windows = 0, .lamps = 3, .lampGlow = hex("#ffb0d0")});
+         },
+         .moods = {{hex("#5a1a3a"), hex("#8a2a4a"), hex("#6a5a58"), hex("#2a2228"), true},
+                   {hex("#1a2a5a"), hex("#2a4a8a"), hex("#5a5a68"), hex("#22222a"), true}},
+         .landmarks = {"counter"},
+         .props = {"cocktail", "plant", "chips", "dice", "card", "guest", "dealer", "chandelier", "neon star", "floor chips"},
+         .minLandmarks = 1, .maxLandmarks = 1, .horizonMin = 0.5, .horizonMax = 0.56,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.08, .glow = 0.25, .glowColour = hex("#ff6ab0"), .vignette = 0.35}); }},
+        {.name = "cashier's cage",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) {
+             paintRoom(cr, b, {.wall = Wall::Panels, .floor = Floor::Tiles, .windows = 0, .pillars = true, .lamps = 2});
+         },
+         .moods = {{hex("#7a5a2a"), hex("#a8844a"), hex("#c8b890"), hex("#7a6a50"), false},
+                   {hex("#3a4a3a"), hex("#5a7a5a"), hex("#a8a890"), hex("#5a5a48"), false}},
+         .landmarks = {"counter"},
+         .props = {"money bag", "chips", "floor chips", "dealer", "guest", "plant", "horseshoe", "card", "floor dice"},
+         .minLandmarks = 1, .maxLandmarks = 1, .horizonMin = 0.5, .horizonMax = 0.56,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.1, .glow = 0.15}); }},
+        {.name = "VIP lounge",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) {
+             paintRoom(cr, b, {.wall = Wall::Damask, .floor = Floor::Carpet, .windows = 2, .curtains = true, .curtain = hex("#7a1a3a"),
+                               .rug = true, .rugColour = hex("#3a1a5a")});
+         },
+         .moods = {{hex("#3a1a4a"), hex("#5a2a6a"), hex("#7a2a3a"), hex("#3a1a2a"), true},
+                   {hex("#4a3a1a"), hex("#7a5a2a"), hex("#5a2a2a"), hex("#2a1a1a"), true}},
+         .landmarks = {"card table", "table"},
+         .props = {"cocktail", "chips", "card", "dice", "guest", "dealer", "plant", "chandelier", "money bag"},
+         .minLandmarks = 2, .maxLandmarks = 2, .horizonMin = 0.5, .horizonMax = 0.56,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.08, .glow = 0.2, .glowColour = hex("#ffd070"), .vignette = 0.4}); }},
+        {.name = "neon street",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) {
+             paintStreet(cr, b, {.fronts = {hex("#5a4a7a"), hex("#7a4a5a"), hex("#4a5a7a")}, .neon = true, .awnings = false});
+         },
+         .moods = {{hex("#1a1040"), hex("#5a2a7a"), hex("#4a4a5a"), hex("#1a1a28"), true},
+                   {hex("#2a1030"), hex("#7a2a5a"), hex("#4a4050"), hex("#1a1420"), true}},
+         .landmarks = {"slot machine"},
+         .props = {"guest", "money bag", "plant", "neon star", "horseshoe", "floor dice", "floor chips", "cocktail", "slot"},
+         .minLandmarks = 0, .maxLandmarks = 1, .horizonMin = 0.52, .horizonMax = 0.58,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.15, .fog = 0.1, .fogColour = hex("#c8a0ff"), .vignette = 0.35}); }},
+        {.name = "the vault",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) {
+             paintRoom(cr, b, {.wall = Wall::Tiles, .floor = Floor::Stone, .windows = 0, .lamps = 2, .lampGlow = hex("#fff0c0")});
+         },
+         .moods = {{hex("#5a6068"), hex("#7a8088"), hex("#6a6a70"), hex("#3a3a40"), false},
+                   {hex("#5a5040"), hex("#807058"), hex("#6a6050"), hex("#3a3428"), false}},
+         .landmarks = {"counter"},
+         .props = {"money bag", "floor chips", "floor dice", "guest", "dealer", "horseshoe", "chips", "card"},
+         .minLandmarks = 1, .maxLandmarks = 1, .horizonMin = 0.5, .horizonMax = 0.56,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.08, .glow = 0.25, .glowColour = hex("#ffd24a"), .vignette = 0.35}); }},
     };
     return t;
 }

@@ -1,9 +1,12 @@
-// Christmas: a snowy village at day or night with cottages and a decorated tree, pines,
-// presents, snowmen, candy canes, lamp posts, sleds, gingerbread men, bells and snowflakes.
+// Christmas: a snowy village square, the toy workshop, a living room on Christmas Eve, a
+// snowy forest, the Christmas market and the North Pole, with elves and children among
+// pines, presents, snowmen, candy canes, lamp posts, sleds, gingerbread men and bells.
 #include <cmath>
 
 #include "backdrop.h"
 #include "common_props.h"
+#include "figures.h"
+#include "scenery.h"
 #include "shapes.h"
 #include "themes_all.h"
 
@@ -288,11 +291,17 @@ Theme makeChristmasTheme() {
     t.mains = {hex("#d8323a"), hex("#2f8a4a"), hex("#3a6ad8"), hex("#f0b030"), hex("#9a4ad8"), hex("#f06aa0")};
     t.accents = {hex("#ffd24a"), hex("#ffffff"), hex("#d8323a"), hex("#2f8a4a")};
     t.landmarks = {
+        tableProp({hex("#a8744a"), hex("#8a5a3a")}),
+        fireplaceProp({hex("#b85a4a"), hex("#a86a5a")}),
+        bookcaseProp({hex("#8a5a3a"), hex("#a8744a")}),
+        stallProp({hex("#d8323a"), hex("#2f8a4a"), hex("#f0b030")}),
         {.name = "cottage", .paint = paintCottage, .aspect = 1.05, .minHeight = 260, .maxHeight = 330, .place = Place::Ground, .mirrorShows = true, .hasPart = false, .mains = {hex("#c86a4a"), hex("#d8a070"), hex("#8a9ab8")}},
         {.name = "big tree", .paint = paintBigTree, .aspect = 0.65, .minHeight = 330, .maxHeight = 420, .place = Place::Ground, .mirrorShows = false, .hasPart = false, .mains = {hex("#2f8a4a"), hex("#3a9a5a")}},
         {.name = "cottage", .paint = paintCottage, .aspect = 1.05, .minHeight = 230, .maxHeight = 290, .place = Place::Ground, .mirrorShows = true, .hasPart = false, .mains = {hex("#b85a5a"), hex("#e0b080")}},
     };
     t.props = {
+        personProp("elf", paintElf, {hex("#2f8a4a"), hex("#d8323a"), hex("#3a9a5a")}),
+        personProp("child", paintChild, {hex("#d8323a"), hex("#3a6ad8"), hex("#f0b030"), hex("#9a4ad8")}),
         {.name = "pine", .paint = paintSnowPine, .aspect = 0.6, .minHeight = 120, .maxHeight = 180, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#2f8a4a"), hex("#3a7a5a"), hex("#2a9a6a")}},
         {.name = "present", .paint = paintPresent, .aspect = 0.95, .minHeight = 50, .maxHeight = 80, .place = Place::Ground, .mirrorShows = false, .hasPart = true},
         {.name = "snowman", .paint = paintSnowman, .aspect = 0.8, .minHeight = 100, .maxHeight = 140, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#d8323a"), hex("#3a6ad8"), hex("#2f8a4a")}},
@@ -305,7 +314,56 @@ Theme makeChristmasTheme() {
         {.name = "star", .paint = paintStarShape, .aspect = 1.0, .minHeight = 40, .maxHeight = 60, .place = Place::Sky, .mirrorShows = false, .hasPart = true, .mains = {hex("#ffd24a"), hex("#fff0a0")}},
     };
     t.settings = {
-        {.name = "village square", .backdrop = backdrop, .moods = t.moods, .minLandmarks = 2, .maxLandmarks = 3, .horizonMin = 0.48, .horizonMax = 0.6},
+        {.name = "village square", .backdrop = backdrop, .moods = t.moods, .landmarks = {"cottage", "big tree"}, .minLandmarks = 2, .maxLandmarks = 3, .horizonMin = 0.48, .horizonMax = 0.6},
+        {.name = "toy workshop",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) {
+             paintRoom(cr, b, {.wall = Wall::Planks, .floor = Floor::Planks, .windows = 2, .beams = true, .lamps = 2});
+         },
+         .moods = {{hex("#a8744a"), hex("#c8946a"), hex("#b8845a"), hex("#7a5230"), false},
+                   {hex("#7a4a3a"), hex("#9a6a50"), hex("#8a6a48"), hex("#5a3a28"), true}},
+         .landmarks = {"table", "bookcase", "fireplace"},
+         .props = {"present", "gingerbread", "candy cane", "elf", "sled", "bell", "star", "snowman"},
+         .minLandmarks = 2, .maxLandmarks = 3, .horizonMin = 0.5, .horizonMax = 0.56,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.08, .glow = 0.2, .vignette = 0.3}); }},
+        {.name = "living room",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) {
+             paintRoom(cr, b, {.wall = Wall::Stripes, .floor = Floor::Planks, .windows = 1, .curtains = true, .curtain = hex("#b8283a"),
+                               .rug = true, .rugColour = hex("#2f6a4a"), .lamps = 1});
+         },
+         .moods = {{hex("#c8a070"), hex("#e8c890"), hex("#a8744a"), hex("#6a4a30"), true},
+                   {hex("#6a8a6a"), hex("#8aa88a"), hex("#a8744a"), hex("#6a4a30"), true}},
+         .landmarks = {"fireplace", "big tree", "table"},
+         .props = {"present", "candy cane", "gingerbread", "child", "bell", "star", "snowflake", "elf"},
+         .minLandmarks = 2, .maxLandmarks = 3, .horizonMin = 0.5, .horizonMax = 0.56,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.06, .glow = 0.25, .glowColour = hex("#ffb050"), .vignette = 0.3}); }},
+        {.name = "snowy forest",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) { paintForest(cr, b, {.foliage = hex("#2f6a4a"), .snow = true, .ground = Ground::Snow}); },
+         .moods = {{hex("#8ab8e0"), hex("#e8f4ff"), hex("#f4f8ff"), hex("#c8d8f0"), false},
+                   {hex("#1a2a5a"), hex("#4a5a9a"), hex("#c8d0f0"), hex("#8a98c8"), true}},
+         .landmarks = {},
+         .props = {"pine", "snowman", "sled", "child", "elf", "present", "snowflake", "lamp post"},
+         .minLandmarks = 0, .maxLandmarks = 0, .horizonMin = 0.48, .horizonMax = 0.54,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.25, .fog = 0.2, .fogColour = hex("#f0f8ff")}); }},
+        {.name = "Christmas market",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) {
+             paintStreet(cr, b, {.fronts = {hex("#e8d0b0"), hex("#d8a890"), hex("#c8d8e8")}, .snow = true, .ground = Ground::Snow});
+         },
+         .moods = {{hex("#1a2050"), hex("#4a4a8a"), hex("#e8eef8"), hex("#a8b8d8"), true},
+                   {hex("#8ab0e0"), hex("#e0f0ff"), hex("#f0f4ff"), hex("#c0d0e8"), false}},
+         .landmarks = {"stall"},
+         .props = {"present", "gingerbread", "candy cane", "child", "elf", "lamp post", "bell", "star", "snowman"},
+         .minLandmarks = 2, .maxLandmarks = 3, .horizonMin = 0.52, .horizonMax = 0.58,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.15, .glow = 0.2, .glowColour = hex("#ffd070")}); }},
+        {.name = "North Pole",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) {
+             paintLand(cr, b, {.far = Far::Mountains, .ground = Ground::Snow, .clouds = 2, .moon = true});
+         },
+         .moods = {{hex("#1a1a4a"), hex("#3a6a9a"), hex("#f0f4ff"), hex("#b8c8e8"), true},
+                   {hex("#7ab0e8"), hex("#f0f8ff"), hex("#f4f8ff"), hex("#c8d4ec"), false}},
+         .landmarks = {"cottage"},
+         .props = {"elf", "present", "sled", "snowman", "pine", "candy cane", "star", "snowflake"},
+         .minLandmarks = 1, .maxLandmarks = 2, .horizonMin = 0.5, .horizonMax = 0.56,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.25, .fog = 0.12, .fogColour = hex("#f0f8ff")}); }},
     };
     return t;
 }

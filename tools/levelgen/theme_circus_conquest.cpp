@@ -1,9 +1,12 @@
-// Circus: the big top and a ticket booth under bunting, balloons, podiums, popcorn, juggling
-// pins and balls, cannons, striped beach balls and candy floss.
+// Circus: the big top grounds under bunting, the ring inside the tent, the midway, the
+// backstage, the fairground at night and the circus train, with clowns, ringmasters and
+// children among balloons, podiums, popcorn, juggling pins, cannons and candy floss.
 #include <cmath>
 
 #include "backdrop.h"
 #include "common_props.h"
+#include "figures.h"
+#include "scenery.h"
 #include "shapes.h"
 #include "themes_all.h"
 
@@ -280,11 +283,16 @@ Theme makeCircusConquestTheme() {
     t.accents = {hex("#ffffff"), hex("#ffd24a"), hex("#e84a4a"), hex("#3a8ae8")};
     t.backdropVariants = 2;
     t.landmarks = {
+        tableProp({hex("#e84a4a"), hex("#3a8ae8"), hex("#ffb020")}),
+        stallProp({hex("#e84a4a"), hex("#3a8ae8"), hex("#4cc05a"), hex("#ffb020")}),
         {.name = "big top", .paint = paintBigTop, .aspect = 1.15, .minHeight = 320, .maxHeight = 400, .place = Place::Ground, .mirrorShows = false, .hasPart = false, .mains = {hex("#e84a4a"), hex("#3a6ad8"), hex("#b04ad8")}},
         {.name = "ticket booth", .paint = paintBooth, .aspect = 0.8, .minHeight = 200, .maxHeight = 250, .place = Place::Ground, .mirrorShows = false, .hasPart = false, .mains = {hex("#3a8ae8"), hex("#4cc05a"), hex("#f0a020")}},
         {.name = "ferris wheel", .paint = paintFerrisWheel, .aspect = 0.9, .minHeight = 330, .maxHeight = 400, .place = Place::Ground, .mirrorShows = false, .hasPart = false, .mains = {hex("#e84a4a"), hex("#3a6ad8"), hex("#b04ad8")}},
     };
     t.props = {
+        personProp("clown", paintClown, {hex("#e84a4a"), hex("#3a8ae8"), hex("#ffb020"), hex("#4cc05a"), hex("#b04ad8")}),
+        personProp("ringmaster", paintRingmaster, {hex("#c8283a"), hex("#8a1a2a")}),
+        personProp("child", paintChild, {hex("#3a8ae8"), hex("#f06ab0"), hex("#4cc05a"), hex("#ffb020")}),
         {.name = "balloon", .paint = paintBalloon, .aspect = 0.5, .minHeight = 70, .maxHeight = 110, .place = Place::Sky, .mirrorShows = true, .hasPart = true},
         {.name = "podium", .paint = paintPodium, .aspect = 0.95, .minHeight = 70, .maxHeight = 100, .place = Place::Ground, .mirrorShows = false, .hasPart = true},
         {.name = "popcorn", .paint = paintPopcorn, .aspect = 0.65, .minHeight = 60, .maxHeight = 90, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#e84a4a"), hex("#3a8ae8")}},
@@ -297,7 +305,55 @@ Theme makeCircusConquestTheme() {
         {.name = "star", .paint = paintStarShape, .aspect = 1.0, .minHeight = 40, .maxHeight = 60, .place = Place::Sky, .mirrorShows = false, .hasPart = true, .mains = {hex("#ffd24a"), hex("#ff9ad0")}},
     };
     t.settings = {
-        {.name = "big top grounds", .backdrop = backdrop, .moods = t.moods, .minLandmarks = 2, .maxLandmarks = 2, .horizonMin = 0.5, .horizonMax = 0.58},
+        {.name = "big top grounds", .backdrop = backdrop, .moods = t.moods, .landmarks = {"big top", "ticket booth", "ferris wheel"}, .minLandmarks = 2, .maxLandmarks = 2, .horizonMin = 0.5, .horizonMax = 0.58},
+        {.name = "the ring",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) {
+             paintRoom(cr, b, {.wall = Wall::Stripes, .floor = Floor::Straw, .windows = 0, .lamps = 3, .lampGlow = hex("#fff0b0")});
+         },
+         .moods = {{hex("#a8283a"), hex("#e84a4a"), hex("#e8c890"), hex("#b8905a"), true},
+                   {hex("#2a3a8a"), hex("#4a6ad8"), hex("#e8c890"), hex("#b8905a"), true}},
+         .landmarks = {},
+         .props = {"clown", "ringmaster", "pins", "beach ball", "podium", "cannon", "juggling balls", "balloon", "star"},
+         .minLandmarks = 0, .maxLandmarks = 0, .horizonMin = 0.44, .horizonMax = 0.5,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.06, .rays = 0.14, .glow = 0.25, .glowColour = hex("#fff0b0"), .vignette = 0.4}); }},
+        {.name = "midway",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) {
+             paintStreet(cr, b, {.fronts = {hex("#f8e8c0"), hex("#c8e8f8"), hex("#f8c8d8"), hex("#d8f0c8")}, .ground = Ground::Dirt});
+         },
+         .moods = {{hex("#5ab8f0"), hex("#e0f4ff"), hex("#d8b880"), hex("#a8844a"), false},
+                   {hex("#2a1a5a"), hex("#8a3a8a"), hex("#b89870"), hex("#6a5038"), true}},
+         .landmarks = {"stall", "ticket booth"},
+         .props = {"popcorn", "candy floss", "balloon", "clown", "child", "beach ball", "ground balloon", "star"},
+         .minLandmarks = 2, .maxLandmarks = 2, .horizonMin = 0.52, .horizonMax = 0.58,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.18}); }},
+        {.name = "backstage",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) {
+             paintRoom(cr, b, {.wall = Wall::Planks, .floor = Floor::Planks, .windows = 1, .curtains = true, .curtain = hex("#c8283a"), .lamps = 3});
+         },
+         .moods = {{hex("#7a5a48"), hex("#9a7a60"), hex("#8a6a48"), hex("#5a4028"), true},
+                   {hex("#5a4a6a"), hex("#7a6a8a"), hex("#7a6048"), hex("#4a3828"), true}},
+         .landmarks = {"table"},
+         .props = {"clown", "pins", "juggling balls", "beach ball", "cannon", "podium", "popcorn", "ringmaster"},
+         .minLandmarks = 1, .maxLandmarks = 1, .horizonMin = 0.5, .horizonMax = 0.56,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.08, .glow = 0.2, .vignette = 0.35}); }},
+        {.name = "fairground at night",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) { paintLand(cr, b, {.far = Far::Skyline, .ground = Ground::Grass, .moon = true}); },
+         .moods = {{hex("#14144a"), hex("#5a2a7a"), hex("#3a6a4a"), hex("#1f3a2a"), true},
+                   {hex("#2a1440"), hex("#8a3a6a"), hex("#4a6a3a"), hex("#223a1f"), true}},
+         .landmarks = {"ferris wheel", "big top"},
+         .props = {"balloon", "clown", "popcorn", "candy floss", "star", "child", "ground balloon", "beach ball"},
+         .minLandmarks = 2, .maxLandmarks = 2, .horizonMin = 0.52, .horizonMax = 0.58,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.15, .glow = 0.25, .glowColour = hex("#ffb0e0"), .vignette = 0.35}); }},
+        {.name = "circus train",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) {
+             paintLand(cr, b, {.far = Far::Hills, .ground = Ground::Dirt, .path = true, .pathColour = hex("#a88a6a")});
+         },
+         .moods = {{hex("#6ec3f4"), hex("#f0f8ff"), hex("#a8c070"), hex("#6a8040"), false},
+                   {hex("#ff9a6a"), hex("#ffe0b0"), hex("#b0b070"), hex("#707040"), false}},
+         .landmarks = {"ticket booth"},
+         .props = {"cannon", "podium", "beach ball", "clown", "ringmaster", "ground balloon", "popcorn", "balloon", "pins"},
+         .minLandmarks = 1, .maxLandmarks = 1, .horizonMin = 0.5, .horizonMax = 0.56,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.25}); }},
     };
     return t;
 }

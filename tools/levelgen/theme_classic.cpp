@@ -1,9 +1,12 @@
-// Classic: a bright countryside of houses, barns and windmills, with trees, flowers,
-// fences, mailboxes, watering cans, benches, birds, butterflies and the sun.
+// Classic: a bright countryside of houses, barns and windmills, the farmyard, a flower
+// garden, the town street, a farmhouse kitchen and the hills at dusk, with farmers and
+// children among trees, flowers, fences, mailboxes, watering cans, benches and birds.
 #include <cmath>
 
 #include "backdrop.h"
 #include "common_props.h"
+#include "figures.h"
+#include "scenery.h"
 #include "shapes.h"
 #include "themes_all.h"
 
@@ -223,11 +226,15 @@ Theme makeClassicTheme() {
     t.accents = {hex("#ffffff"), hex("#ffd24a"), hex("#e84a4a"), hex("#3a3a8a")};
     t.backdropVariants = 2;
     t.landmarks = {
+        tableProp({hex("#c8a070"), hex("#a0703d")}),
+        counterProp({hex("#e8d8b8"), hex("#c8d8e0")}),
         {.name = "house", .paint = paintHouse, .aspect = 1.0, .minHeight = 230, .maxHeight = 300, .place = Place::Ground, .mirrorShows = false, .hasPart = false, .mains = {hex("#f0d8a8"), hex("#c8e0f0"), hex("#f0c0b0")}},
         {.name = "barn", .paint = paintBarn, .aspect = 1.0, .minHeight = 230, .maxHeight = 290, .place = Place::Ground, .mirrorShows = false, .hasPart = false, .mains = {hex("#c8323a"), hex("#b84a2a")}},
         {.name = "windmill", .paint = paintWindmill, .aspect = 0.9, .minHeight = 300, .maxHeight = 380, .place = Place::Ground, .mirrorShows = true, .hasPart = false, .mains = {hex("#e8e0d0"), hex("#d8c8b0")}},
     };
     t.props = {
+        personProp("farmer", paintFarmer, {hex("#3a6ad8"), hex("#c8323a"), hex("#4cc05a")}),
+        personProp("child", paintChild, {hex("#e84a4a"), hex("#3a8ae8"), hex("#ffb020"), hex("#f06ab0")}),
         {.name = "tree", .paint = paintRoundTree, .aspect = 0.7, .minHeight = 130, .maxHeight = 190, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#4caf50"), hex("#66bb6a"), hex("#8bc34a")}},
         {.name = "flower", .paint = paintFlower, .aspect = 0.4, .minHeight = 45, .maxHeight = 70, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .variants = 3},
         {.name = "bush", .paint = paintBush, .aspect = 1.1, .minHeight = 50, .maxHeight = 80, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#3f9f4a"), hex("#5cb85a")}},
@@ -241,7 +248,53 @@ Theme makeClassicTheme() {
         {.name = "butterfly", .paint = paintButterfly, .aspect = 0.9, .minHeight = 35, .maxHeight = 55, .place = Place::Sky, .mirrorShows = false, .hasPart = true},
     };
     t.settings = {
-        {.name = "countryside", .backdrop = backdrop, .moods = t.moods, .minLandmarks = 2, .maxLandmarks = 3, .horizonMin = 0.48, .horizonMax = 0.6},
+        {.name = "countryside", .backdrop = backdrop, .moods = t.moods, .landmarks = {"house", "barn", "windmill"}, .minLandmarks = 2, .maxLandmarks = 3, .horizonMin = 0.48, .horizonMax = 0.6},
+        {.name = "farmyard",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) { paintLand(cr, b, {.far = Far::Hills, .ground = Ground::Dirt, .clouds = 5}); },
+         .moods = {{hex("#6ec3f4"), hex("#e8f6ff"), hex("#c8b080"), hex("#8a7048"), false},
+                   {hex("#ffb07a"), hex("#fff0c0"), hex("#c8a878"), hex("#8a6a40"), false}},
+         .landmarks = {"barn"},
+         .props = {"fence", "farmer", "watering can", "bush", "flower", "bird", "tree", "mailbox", "child", "cloud"},
+         .minLandmarks = 1, .maxLandmarks = 1, .horizonMin = 0.5, .horizonMax = 0.56,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.2}); }},
+        {.name = "flower garden",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) {
+             paintLand(cr, b, {.far = Far::TreeLine, .ground = Ground::Grass, .path = true, .pathColour = hex("#e8d8b0"), .clouds = 4});
+         },
+         .moods = {{hex("#7ac8f8"), hex("#f0faff"), hex("#9ad870"), hex("#4a9a3a"), false},
+                   {hex("#a8b8ff"), hex("#f8e8ff"), hex("#a8d880"), hex("#5a9a48"), false}},
+         .landmarks = {"house"},
+         .props = {"flower", "bush", "watering can", "bench", "butterfly", "bird", "child", "farmer", "sun"},
+         .minLandmarks = 1, .maxLandmarks = 1, .horizonMin = 0.46, .horizonMax = 0.52,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.18, .rays = 0.08}); }},
+        {.name = "town street",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) {
+             paintStreet(cr, b, {.fronts = {hex("#f8e0c0"), hex("#d8e8f8"), hex("#f8d0d8"), hex("#e0f0d0")}});
+         },
+         .moods = {{hex("#6ec3f4"), hex("#e8f6ff"), hex("#c8c0b0"), hex("#8a8070"), false},
+                   {hex("#ff9a8a"), hex("#ffe8c0"), hex("#c8b8a8"), hex("#8a7868"), false}},
+         .landmarks = {},
+         .props = {"bench", "mailbox", "tree", "flower", "child", "bird", "bush", "farmer", "cloud"},
+         .minLandmarks = 0, .maxLandmarks = 0, .horizonMin = 0.52, .horizonMax = 0.58,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.15}); }},
+        {.name = "farmhouse kitchen",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) {
+             paintRoom(cr, b, {.wall = Wall::Tiles, .floor = Floor::Checker, .windows = 2, .curtains = true, .curtain = hex("#e84a4a")});
+         },
+         .moods = {{hex("#d8e8f0"), hex("#f0f8ff"), hex("#e8d8c0"), hex("#a8987a"), false},
+                   {hex("#f0e0c0"), hex("#fff4dc"), hex("#d8c8b0"), hex("#988870"), false}},
+         .landmarks = {"table", "counter"},
+         .props = {"flower", "watering can", "child", "farmer", "bird", "bush"},
+         .minLandmarks = 2, .maxLandmarks = 2, .horizonMin = 0.5, .horizonMax = 0.56,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.05, .rays = 0.1, .vignette = 0.2}); }},
+        {.name = "hills at dusk",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) { paintLand(cr, b, {.far = Far::Mountains, .ground = Ground::Grass, .clouds = 3}); },
+         .moods = {{hex("#ff8a6a"), hex("#ffe0a0"), hex("#8ac060"), hex("#4a7a38"), false},
+                   {hex("#8a6ad8"), hex("#ffc0b0"), hex("#7ab060"), hex("#3f6a38"), false}},
+         .landmarks = {"windmill"},
+         .props = {"tree", "bush", "flower", "bird", "fence", "cloud", "farmer", "butterfly", "bench"},
+         .minLandmarks = 1, .maxLandmarks = 1, .horizonMin = 0.5, .horizonMax = 0.58,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.3, .glow = 0.2, .glowColour = hex("#ffd0a0")}); }},
     };
     return t;
 }

@@ -1,9 +1,12 @@
-// Spooky night: a big moon over purple hills, haunted houses and bare trees, pumpkins,
-// ghosts, bats, graves, witch hats, cauldrons, candies and lanterns.
+// Spooky night: a haunted hill under a big moon, a graveyard, the pumpkin patch, a witch's
+// kitchen, a haunted street and the spooky woods, with witches and trick-or-treaters among
+// pumpkins, ghosts, bats, graves, witch hats, cauldrons, candies and lanterns.
 #include <cmath>
 
 #include "backdrop.h"
 #include "common_props.h"
+#include "figures.h"
+#include "scenery.h"
 #include "shapes.h"
 #include "themes_all.h"
 
@@ -271,10 +274,15 @@ Theme makeSpookyHelloweenTheme() {
     t.mains = {hex("#f08a2a"), hex("#8a4ad8"), hex("#5ac05a"), hex("#e84a4a"), hex("#f0d040")};
     t.accents = {hex("#8a4ad8"), hex("#5ac05a"), hex("#f08a2a"), hex("#ffffff")};
     t.landmarks = {
+        tableProp({hex("#5a3a4a"), hex("#4a3a30")}),
+        fireplaceProp({hex("#6a5a6a"), hex("#5a4a5a")}),
+        bookcaseProp({hex("#4a3040"), hex("#3a2a30")}),
         {.name = "haunted house", .paint = paintHauntedHouse, .aspect = 0.95, .minHeight = 300, .maxHeight = 380, .place = Place::Ground, .mirrorShows = true, .hasPart = false, .mains = {hex("#6a5a7a"), hex("#5a6a6a"), hex("#7a6258")}},
         {.name = "dead tree", .paint = paintDeadTree, .aspect = 0.7, .minHeight = 300, .maxHeight = 400, .place = Place::Ground, .mirrorShows = true, .hasPart = false, .mains = {hex("#2a1e24"), hex("#3a2a2a")}},
     };
     t.props = {
+        personProp("witch", paintWitch, {hex("#3a2a5a"), hex("#2a3a2a"), hex("#5a2a4a")}),
+        personProp("trick-or-treater", paintChild, {hex("#f08a2a"), hex("#8a4ad8"), hex("#5ac05a"), hex("#e84a4a")}),
         {.name = "pumpkin", .paint = paintPumpkin, .aspect = 1.0, .minHeight = 60, .maxHeight = 100, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#f08a2a"), hex("#f0a03a"), hex("#e8702a")}},
         {.name = "ghost", .paint = paintGhost, .aspect = 0.9, .minHeight = 70, .maxHeight = 110, .place = Place::Sky, .mirrorShows = true, .hasPart = true, .mains = {hex("#f4f0ff"), hex("#e0f0ff")}},
         {.name = "bat", .paint = paintBat, .aspect = 1.1, .minHeight = 40, .maxHeight = 60, .place = Place::Sky, .mirrorShows = true, .hasPart = true, .mains = {hex("#3a2a4a"), hex("#2a2a3a"), hex("#4a2a3a")}},
@@ -287,7 +295,54 @@ Theme makeSpookyHelloweenTheme() {
         {.name = "bramble", .paint = paintBush, .aspect = 1.1, .minHeight = 40, .maxHeight = 70, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#3a5a3a"), hex("#4a4a3a")}},
     };
     t.settings = {
-        {.name = "haunted hill", .backdrop = backdrop, .moods = t.moods, .minLandmarks = 1, .maxLandmarks = 2, .horizonMin = 0.55, .horizonMax = 0.62},
+        {.name = "haunted hill", .backdrop = backdrop, .moods = t.moods, .landmarks = {"haunted house", "dead tree"}, .minLandmarks = 1, .maxLandmarks = 2, .horizonMin = 0.55, .horizonMax = 0.62},
+        {.name = "graveyard",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) { paintLand(cr, b, {.far = Far::Hills, .ground = Ground::Dirt, .moon = true}); },
+         .moods = {{hex("#1a1438"), hex("#4a3a7a"), hex("#4a4a3a"), hex("#22221a"), true},
+                   {hex("#1a2a38"), hex("#3a5a6a"), hex("#3a4a3a"), hex("#1a221a"), true}},
+         .landmarks = {"dead tree"},
+         .props = {"grave", "pumpkin", "ghost", "bat", "lantern", "bramble", "candle", "witch", "candy"},
+         .minLandmarks = 1, .maxLandmarks = 2, .horizonMin = 0.52, .horizonMax = 0.58,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.2, .fog = 0.3, .fogColour = hex("#b8c8d8"), .vignette = 0.4}); }},
+        {.name = "pumpkin patch",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) {
+             paintLand(cr, b, {.far = Far::TreeLine, .ground = Ground::Dirt, .path = true, .pathColour = hex("#8a6a4a"), .moon = true});
+         },
+         .moods = {{hex("#3a1a3a"), hex("#c85a3a"), hex("#6a5a30"), hex("#3a3018"), true},
+                   {hex("#1a1a40"), hex("#5a3a7a"), hex("#4a4a2a"), hex("#22220f"), true}},
+         .landmarks = {},
+         .props = {"pumpkin", "bramble", "witch hat", "lantern", "candy", "trick-or-treater", "bat", "ghost", "cauldron"},
+         .minLandmarks = 0, .maxLandmarks = 0, .horizonMin = 0.48, .horizonMax = 0.54,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.2, .fog = 0.15, .fogColour = hex("#d8b8c8"), .glow = 0.15, .glowColour = hex("#ff8a2a")}); }},
+        {.name = "witch's kitchen",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) {
+             paintRoom(cr, b, {.wall = Wall::Stone, .floor = Floor::Planks, .windows = 1, .arched = true, .beams = true, .lamps = 1,
+                               .lampGlow = hex("#8aff6a")});
+         },
+         .moods = {{hex("#3a3048"), hex("#5a4a68"), hex("#5a4030"), hex("#2a1e18"), true},
+                   {hex("#2a3a38"), hex("#4a5a58"), hex("#4a3a30"), hex("#221a18"), true}},
+         .landmarks = {"fireplace", "table", "bookcase"},
+         .props = {"cauldron", "candle", "witch hat", "witch", "pumpkin", "candy", "bat", "ghost", "lantern"},
+         .minLandmarks = 2, .maxLandmarks = 3, .horizonMin = 0.5, .horizonMax = 0.56,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.08, .glow = 0.3, .glowColour = hex("#6aff5a"), .vignette = 0.45}); }},
+        {.name = "haunted street",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) {
+             paintStreet(cr, b, {.fronts = {hex("#6a5a7a"), hex("#5a6a6a"), hex("#7a5a5a")}, .awnings = false, .crooked = true});
+         },
+         .moods = {{hex("#1a1030"), hex("#4a2a5a"), hex("#4a4048"), hex("#1a1820"), true},
+                   {hex("#2a1a20"), hex("#6a3a3a"), hex("#4a4040"), hex("#1a1818"), true}},
+         .landmarks = {},
+         .props = {"trick-or-treater", "witch", "pumpkin", "lantern", "candy", "ghost", "bat", "bramble", "witch hat"},
+         .minLandmarks = 0, .maxLandmarks = 0, .horizonMin = 0.52, .horizonMax = 0.58,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.15, .fog = 0.2, .fogColour = hex("#a8a0c0"), .vignette = 0.4}); }},
+        {.name = "spooky woods",
+         .backdrop = [](cairo_t* cr, const Backdrop& b) { paintForest(cr, b, {.foliage = hex("#2a3a2a"), .bare = true, .ground = Ground::Dirt}); },
+         .moods = {{hex("#14142e"), hex("#3a3a6a"), hex("#3a3a2a"), hex("#1a1a12"), true},
+                   {hex("#241432"), hex("#5a3a5a"), hex("#3a302a"), hex("#1a1612"), true}},
+         .landmarks = {"haunted house"},
+         .props = {"bramble", "pumpkin", "ghost", "bat", "lantern", "witch", "grave", "candle"},
+         .minLandmarks = 0, .maxLandmarks = 1, .horizonMin = 0.48, .horizonMax = 0.54,
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.2, .fog = 0.35, .fogColour = hex("#a8b0c8"), .vignette = 0.45}); }},
     };
     return t;
 }
