@@ -4,6 +4,7 @@
 
 #include "app/content_roots.h"
 #include "app/game_start.h"
+#include "app/text_check.h"
 #include "game/register_game.h"
 #include "platform/content_check.h"
 #include "platform/engine.h"
@@ -18,12 +19,17 @@ int checkContent(const Options& options, std::ostream& out, std::ostream& err) {
     engine.log().setEcho(false);  // the errors below are the report; the log would repeat them
     game::registerGameComponents();
     loadCatalogue(engine);  // a broken catalogue throws: one line, exit 1
-    std::vector<std::string> errors = dt::checkAllScenes(engine);
+    TextCheck texts(engine);
+    std::vector<std::string> textErrors = texts.tableErrors();
+    const std::vector<std::string> errors = dt::checkAllScenes(
+        engine, [&](const dt::SceneEntry& entry, const auto& roots, auto&) { texts.inspect(entry, roots, textErrors); });
     for (const auto& e : errors) err << e << '\n';
-    if (!errors.empty()) {
+    for (const auto& e : textErrors) err << e << '\n';
+    if (!errors.empty())
         err << errors.size() << " of " << engine.catalogue().entries().size() << " scenes failed to load\n";
-        return 1;
-    }
+    if (!textErrors.empty())
+        err << textErrors.size() << " text problems in " << texts.languages().size() << " languages\n";
+    if (!errors.empty() || !textErrors.empty()) return 1;
     out << "content ok: " << engine.catalogue().entries().size() << " scenes\n";
     return 0;
 }

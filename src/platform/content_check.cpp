@@ -10,7 +10,7 @@ namespace dt {
 
 using EI = EngineInternals;
 
-std::vector<std::string> checkAllScenes(Engine& engine) {
+std::vector<std::string> checkAllScenes(Engine& engine, const SceneInspector& inspect) {
     std::vector<std::string> errors;
     std::vector<SceneObject*> standIns;  // long-lived roots of checked bootstrap scenes
     auto& longLived = EI::impl(engine).longLivedRoots;
@@ -27,6 +27,7 @@ std::vector<std::string> checkAllScenes(Engine& engine) {
             errors.push_back("scene \"" + entry.name + "\" (" + entry.file + "): " + e.what());
             continue;
         }
+        if (inspect) inspect(entry, roots, errors);
         if (!entry.bootstrap) continue;  // never live: the roots go without hooks
         for (auto& r : roots)
             if (r->persistent()) {

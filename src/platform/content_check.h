@@ -4,13 +4,22 @@
 // it live, and returns one line "file:line: what" per scene that fails; empty when all
 // load. Long-lived roots of the bootstrap scenes stand by for the scenes after them, as
 // they do at run time. The engine's own scenes are left as they were.
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace dt {
 
 class Engine;
+class SceneObject;
+struct SceneEntry;
 
-std::vector<std::string> checkAllScenes(Engine& engine);
+// Looks at each scene that built (its roots, before they are let go) and adds its findings.
+using SceneInspector =
+    std::function<void(const SceneEntry& entry, const std::vector<std::unique_ptr<SceneObject>>& roots,
+                       std::vector<std::string>& errors)>;
+
+std::vector<std::string> checkAllScenes(Engine& engine, const SceneInspector& inspect = {});
 
 }  // namespace dt

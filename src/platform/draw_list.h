@@ -47,7 +47,8 @@ struct DrawItem {
     bool flipX = false;  // mirrored left to right (flipX, or a negative x scale)
 
     // Text: the label (its string, size, alignment, bold, outline); its font size in screen
-    // pixels is text->fontSize * textScale.
+    // pixels is at most text->fontSize * textScale (the painter fits it to its rectangle);
+    // textScale carries the player's text size.
     const dt::Text* text = nullptr;
     float textScale = 1;
 

@@ -29,6 +29,7 @@
 #include "math.h"
 #include "prefs.h"
 #include "scene_object.h"
+#include "strings.h"
 
 namespace dt {
 
@@ -152,6 +153,16 @@ public:
     const EngineConfig& config() const { return config_; }
     // Finds a content file in the content roots; empty when absent.
     std::string resolveContent(const std::string& relative) const;
+    // The string tables (read from the content roots when first asked for; a table that
+    // does not parse throws std::runtime_error naming it).
+    Strings& strings();
+    // Switches the language of every label at once (their texts change, so the next frame
+    // shows them); false for a language with no table.
+    bool setLanguage(std::string_view code);
+    // The player's text and UI size, 1 (100%), 1.25 or 1.5: labels and the scenes'
+    // UI-size rules follow it.
+    float uiScale() const { return uiScale_; }
+    void setUiScale(float scale);
 
     // The engine layer's own files reach private state through this (engine_internals.h);
     // not for game code.
@@ -171,6 +182,7 @@ private:
     int sceneIndex_ = -1;
     std::string appId_ = "com.doubletake.game";
     float listenerVolume_ = 1;
+    float uiScale_ = 1;
     bool background_ = false;
     bool quitting_ = false;
     // Changes whenever objects, components, activity or the root lists change; never the

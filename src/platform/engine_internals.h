@@ -58,6 +58,7 @@ struct Engine::Impl {
     std::vector<Routine::Handle> stopWhenSuspended;
 
     std::unique_ptr<PrefStore, void (*)(PrefStore*)> prefs{nullptr, nullptr};
+    std::unique_ptr<Strings> strings;  // loaded when first asked for
 
     // Every object and every component in hierarchy order, rebuilt when the tree version
     // moves on; the frame steps walk copies.

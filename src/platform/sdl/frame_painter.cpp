@@ -386,8 +386,11 @@ void FramePainter::drawPicture(const DrawItem& item, const Rect& dst, const Plac
 const TextCache::Label* FramePainter::labelFor(const DrawItem& item, const Rect& dst, float outputScale) {
     if (!item.text || item.text->text.empty()) return nullptr;
     const Text& tx = *item.text;
-    const int px = static_cast<int>(std::lround(tx.fontSize * item.textScale * outputScale));
+    const float toPx = item.textScale * outputScale;
+    const int want = static_cast<int>(std::lround(tx.fontSize * toPx));
     const int wrap = std::max(1, static_cast<int>(std::lround(dst.w)));
+    const int smallest = static_cast<int>(std::lround(tx.smallestFontSize() * toPx));
+    const int px = texts_.fittedSize(tx.text, tx.bold, want, smallest, wrap, static_cast<int>(std::lround(dst.h)));
     return texts_.get(tx.text, px, tx.bold, tx.outline, wrap, tx.align);
 }
 

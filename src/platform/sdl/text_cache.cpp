@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text_fit.h"
+
 namespace dt::sdl {
 
 TextCache::TextCache(SDL_Renderer* renderer, std::string regularFont, std::string boldFont, Reporter report)
@@ -81,6 +83,16 @@ const TextCache::Label* TextCache::get(const std::string& text, int pixelSize, b
     }
     auto& stored = labels_[key] = e;
     return stored.label.fill ? &stored.label : nullptr;
+}
+
+int TextCache::fittedSize(const std::string& text, bool bold, int wantPx, int smallestPx, int boxW, int boxH) {
+    if (text.empty() || wantPx <= 0) return wantPx;
+    const FitKey key{text, bold, wantPx, smallestPx, boxW, boxH};
+    if (auto it = fits_.find(key); it != fits_.end()) return it->second;
+    if (fits_.size() > 4096) fits_.clear();  // a countdown's every value would pile up
+    const Fit fit = fitText([&](int px) { return font(bold, std::min(px, 1024), 0); }, text, boxW, boxH, wantPx,
+                            smallestPx);
+    return fits_[key] = fit.pixelSize;
 }
 
 void TextCache::endFrame(int keepFrames) {

@@ -36,6 +36,9 @@ public:
     // breaks lines longer than it.
     const Label* get(const std::string& text, int pixelSize, bool bold, bool outline, int wrapWidth,
                      TextAlign align);
+    // The pixel size, at most `wantPx` and at least `smallestPx`, at which `text` fits a
+    // box of boxW x boxH pixels (see text_fit.h); remembered per question.
+    int fittedSize(const std::string& text, bool bold, int wantPx, int smallestPx, int boxW, int boxH);
     // Frees labels not asked for during the last `keepFrames` calls of endFrame.
     void endFrame(int keepFrames = 120);
     size_t size() const { return labels_.size(); }
@@ -56,6 +59,8 @@ private:
     Reporter report_;
     std::map<FontKey, TTF_Font*> fonts_;
     std::map<LabelKey, Entry> labels_;
+    using FitKey = std::tuple<std::string, bool, int, int, int, int>;
+    std::map<FitKey, int> fits_;
     long long frame_ = 0;
 };
 

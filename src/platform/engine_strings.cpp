@@ -1,0 +1,56 @@
+// The engine's string tables, the language switch and the text and UI size.
+#include <fstream>
+#include <sstream>
+
+#include "engine_internals.h"
+#include "ui/text.h"
+
+namespace dt {
+
+Strings& Engine::strings() {
+    auto& s = impl_->strings;
+    if (!s) {
+        auto loaded = std::make_unique<Strings>();
+        loaded->load([this](const std::string& relative, std::string& text, std::string& where) {
+            const std::string path = resolveContent(relative);
+            if (path.empty()) return false;
+            std::ifstream in(path, std::ios::binary);
+            if (!in) throw std::runtime_error(relative + ": cannot be read");
+            std::ostringstream all;
+            all << in.rdbuf();
+            text = all.str();
+            where = relative;
+            return true;
+        });
+        s = std::move(loaded);
+    }
+    return *s;
+}
+
+namespace {
+
+// Every component of the tree, live or not (a closed panel's labels switch too).
+std::vector<Component*> everyComponent(Engine& e) {
+    std::vector<Component*> all;
+    for (SceneObject* r : e.roots()) collectComponents(*r, all);
+    return all;
+}
+
+}  // namespace
+
+bool Engine::setLanguage(std::string_view code) {
+    Strings& s = strings();
+    const std::uint64_t before = s.generation();
+    if (!s.setLanguage(code)) return false;
+    if (s.generation() == before) return true;
+    for (Component* c : everyComponent(*this))
+        if (detail::isA<Text>(*c)) static_cast<Text*>(c)->refresh();
+    log_.line("language: " + std::string(code));
+    return true;
+}
+
+void Engine::setUiScale(float scale) {
+    uiScale_ = scale < 1 ? 1 : scale > 1.5f ? 1.5f : scale;
+}
+
+}  // namespace dt
