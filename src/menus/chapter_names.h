@@ -1,10 +1,12 @@
 #pragma once
-// The chapters' names as players read them; the ids stay the keys and scene prefixes.
+// The chapters' names as players read them come from the string tables; the ids stay the
+// stored keys and scene prefixes.
+#include <string>
 #include <string_view>
 
 namespace game {
 
-// "Magic Kingdom" for "magicKingdom" and so on; the id itself for an unknown id.
-std::string_view chapterDisplayName(std::string_view chapterId);
+// "chapter.name.magicKingdom" ("Magic Kingdom" in English) and so on.
+inline std::string chapterNameKey(std::string_view chapterId) { return "chapter.name." + std::string(chapterId); }
 
 }  // namespace game

@@ -7,7 +7,7 @@
 namespace game {
 
 void ChapterTitle::onCreated() {
-    if (auto* text = object().getComponent<dt::Text>()) text->text = std::string(chapterDisplayName(chapter));
+    if (auto* text = object().getComponent<dt::Text>()) text->setKey(chapterNameKey(chapter));
 }
 
 void ChapterTitle::reflect(dt::TypeBuilder<ChapterTitle>& t) { t.field("chapter", &ChapterTitle::chapter); }

@@ -85,7 +85,7 @@ void GameLevelSelect::fillLevelButton(dt::SceneObject& button, const std::string
 
     if (dt::SceneObject* label = button.child(kLabelChild))
         if (auto* text = label->getComponent<dt::Text>())
-            text->text = (n <= 9 ? "Level 0" : "Level ") + name;
+            text->setKey("menu.levels.level_button", {{"n", (n <= 9 ? "0" : "") + name}});
 
     dt::SceneObject* holder = button.child(kStarHolderChild);
     if (name != "1" && storedStars(chapter, n - 1) >= 1) {
@@ -117,7 +117,8 @@ void GameLevelSelect::PreviousSubChapter() {
 
 void GameLevelSelect::showSubChapter() {
     hideAllPages();
-    if (dt::Text* title = subChapterTitle.get()) title->text = "Chapter 0" + std::to_string(currentSubChapter + 1);
+    if (dt::Text* title = subChapterTitle.get())
+        title->setKey("menu.levels.chapter", {{"n", "0" + std::to_string(currentSubChapter + 1)}});
     showPage(currentSubChapter);
     if (dt::Button* next = nextSubChapterButton.get()) next->object().setActive(currentSubChapter != kPages - 1);
     if (dt::Button* prev = previousSubChapterButton.get()) prev->object().setActive(currentSubChapter != 0);

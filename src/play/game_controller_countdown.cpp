@@ -20,9 +20,9 @@ const dt::Color kBarGreen = dt::Color::rgba8(0, 255, 0, 255);
 const dt::Color kBarOrange = dt::Color::rgba8(255, 139, 0, 255);
 const dt::Color kBarRed = dt::Color::rgba8(255, 0, 0, 255);
 
-void setChildText(dt::PanelGroup& panel, const char* child, const std::string& text) {
-    if (dt::SceneObject* o = panel.object().childByName(child))
-        if (auto* t = o->getComponent<dt::Text>()) t->text = text;
+dt::Text* childText(dt::PanelGroup& panel, const char* child) {
+    dt::SceneObject* o = panel.object().childByName(child);
+    return o ? o->getComponent<dt::Text>() : nullptr;
 }
 }  // namespace
 
@@ -44,7 +44,7 @@ dt::Routine GameController::SetTimer() {
         showTimeOnBar();
         if (gameDurationTime == oneStarsTimeBorder) playSound(&AudioManager::PlayClockTickingSound);
         co_await dt::waitSeconds(1);
-        gameDurationTime -= 1;
+        if (!relaxed_) gameDurationTime -= 1;  // relaxed: the ticks only look for the last find
     }
 }
 
@@ -72,15 +72,18 @@ int GameController::judgeStars() const {
 }
 
 dt::Routine GameController::GameOver() {
-    numberOfStarsAchieved = judgeStars();
+    numberOfStarsAchieved = relaxed_ ? 0 : judgeStars();
     if (numberOfStarsAchieved > 0) recordResult(numberOfStarsAchieved);
+    if (relaxed_) recordRelaxedResult();
     dt::PanelGroup* completePanel = completeCanvas.get();
     DT_CHECK(completePanel, "GameController: the complete panel went away before the level ended");
     if (!completePanel) co_return;
     dt::PanelGroup& complete = *completePanel;
-    // The zero-star cover sits over Next: a lost level offers only Retry, Home and levels.
+    // The zero-star cover sits over Next: a lost level offers only Retry, Home and levels. A
+    // relaxed round offers Next only when the timed stars have opened the next level.
+    const bool nextOpen = relaxed_ ? storedTimedStars() > 0 : numberOfStarsAchieved > 0;
     if (complete.object().childCount() > 0)
-        complete.object().child(complete.object().childCount() - 1)->setActive(numberOfStarsAchieved == 0);
+        complete.object().child(complete.object().childCount() - 1)->setActive(!nextOpen);
     OpenCompleteMenu();
     co_return;
 }
@@ -97,6 +100,18 @@ void GameController::recordResult(int stars) {
     SetCurrentChapterTotalStars(gv.currentChapterName, stars - stored);
 }
 
+int GameController::storedTimedStars() const {
+    const GlobalVariables& gv = store();
+    return engine().prefs().getInt(levelStarsKey(gv.currentChapterName, gv.currentLevelIndex), 0);
+}
+
+void GameController::recordRelaxedResult() {
+    const GlobalVariables& gv = store();
+    const std::string key = levelRelaxedKey(gv.currentChapterName, gv.currentLevelIndex);
+    dt::PrefStore& prefs = engine().prefs();
+    prefs.setInt(key, prefs.getInt(key, 0) + 1);
+}
+
 void GameController::SetCurrentChapterTotalStars(std::string currentChapter, int stars) {
     GlobalVariables& gv = store();
     if (int* total = gv.TotalStarsOf(currentChapter)) *total += stars;
@@ -109,8 +124,11 @@ void GameController::OpenCompleteMenu() {
     if (!completePanel) return;
     dt::PanelGroup& complete = *completePanel;
     const int total = engine().prefs().getInt(totalStarsKey(store().currentChapterName), 0);
-    setChildText(complete, "TotalStarsText", std::to_string(total) + "/" + std::to_string(kMaxChapterStars));
+    if (dt::Text* t = childText(complete, "TotalStarsText"))
+        t->setText(engine().strings().number(total) + "/" + engine().strings().number(kMaxChapterStars));
     SetCompleteTitleText();
+    if (dt::Text* t = childText(complete, "TotalStarsLabel"))
+        t->setKey(relaxed_ ? "level.complete.relaxed_note" : "level.complete.chapter_stars");
     ClosePanel(hitCanvas.get());
     OpenPanel(&complete);
     complete.interactable = false;  // shows and swallows taps; buttons wait for the stars
@@ -121,11 +139,11 @@ void GameController::OpenCompleteMenu() {
 }
 
 void GameController::SetCompleteTitleText() {
-    const char* title = numberOfStarsAchieved == 3   ? "excellent"
-                        : numberOfStarsAchieved == 2 ? "good"
-                        : numberOfStarsAchieved == 1 ? "not bad"
-                                                     : "try again";
-    if (dt::PanelGroup* complete = completeCanvas.get()) setChildText(*complete, "CompleteText", title);
+    // "excellent", "good", "not bad" or "try again" in English.
+    dt::PanelGroup* complete = completeCanvas.get();
+    if (dt::Text* t = complete ? childText(*complete, "CompleteText") : nullptr)
+        t->setKey(relaxed_ ? std::string("level.complete.relaxed")
+                           : "level.complete.title" + std::to_string(numberOfStarsAchieved));
 }
 
 void GameController::SetButtonInteractible() {
@@ -136,7 +154,8 @@ void GameController::SetButtonInteractible() {
 void GameController::NextLevelButton() {
     if (!wired_) return;
     GlobalVariables& gv = store();
-    if (numberOfStarsAchieved >= 1 && gv.currentLevelIndex == kLevelsPerChapter) {
+    if ((numberOfStarsAchieved >= 1 || (relaxed_ && storedTimedStars() >= 1)) &&
+        gv.currentLevelIndex == kLevelsPerChapter) {
         OpenPanel(chapterDoneCanvas.get());
         return;
     }
