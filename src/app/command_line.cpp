@@ -34,6 +34,7 @@ const ValueOption kValueOptions[] = {
     {"--content", {Mode::Window, Mode::Headless, Mode::CheckContent}},
     {"--script", {Mode::Headless}},
     {"--ads", {Mode::Window}},
+    {"--language", {Mode::Window, Mode::Headless}},
 };
 
 const char* modeFlagOf(Mode m) {
@@ -45,8 +46,9 @@ const char* modeFlagOf(Mode m) {
 }  // namespace
 
 const char* usageText() {
-    return "usage: doubletake [--data-dir DIR] [--scene NAME] [--content DIR]... [--ads SETTINGS]\n"
-           "       doubletake --headless [--data-dir DIR] [--scene NAME] [--content DIR]... --script FILE|-\n"
+    return "usage: doubletake [--data-dir DIR] [--scene NAME] [--content DIR]... [--ads SETTINGS] [--language CODE]\n"
+           "       doubletake --headless [--data-dir DIR] [--scene NAME] [--content DIR]... [--language CODE]\n"
+           "                  --script FILE|-\n"
            "       doubletake --dump-prefs [--data-dir DIR]\n"
            "       doubletake --check-content [--content DIR]...\n"
            "  the window also takes: [--screenshot FILE] [--exit-after SECONDS] [--screenshot-at SECONDS FILE]...\n"
@@ -105,7 +107,10 @@ Options parseCommandLine(const std::vector<std::string>& args) {
         } else {
             if (std::find(given.begin(), given.end(), key) != given.end())
                 throw UsageError(key + " is given twice");
-            (key == "--data-dir" ? opt.dataDir : key == "--scene" ? opt.scene : opt.script) = value;
+            (key == "--data-dir" ? opt.dataDir
+             : key == "--scene"  ? opt.scene
+             : key == "--language" ? opt.language
+                                 : opt.script) = value;
         }
         given.push_back(key);
     }

@@ -22,6 +22,7 @@ struct Options {
     std::string script;                    // headless only; "-" reads standard input
     std::vector<std::string> contentRoots; // empty: the built-in roots
     std::string ads;                       // window only: the simulated ad network's settings
+    std::string language;                  // empty: the stored choice (this run only, never stored)
     dt::WindowOptions window;              // window only: --screenshot, --exit-after, ... (window_flags.h)
 };
 

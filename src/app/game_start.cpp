@@ -4,6 +4,7 @@
 #include "app/content_roots.h"
 #include "app/data_folder.h"
 #include "game/register_game.h"
+#include "progress/player_options.h"
 #include "platform/engine.h"
 
 namespace app {
@@ -18,6 +19,13 @@ std::unique_ptr<dt::Engine> makeEngine(const Options& options, std::unique_ptr<d
     installAdNetwork(*engine, options);
     loadCatalogue(*engine);
     engine->prefs();
+    game::applyPlayerOptions(*engine);
+    if (!options.language.empty() && !engine->setLanguage(options.language)) {
+        std::string known;
+        for (const auto& l : engine->strings().languages()) known += " " + l.code;
+        throw std::runtime_error("--language " + options.language + ": no such language (there are" + known + " " +
+                                 std::string(dt::Strings::kPseudo) + ")");
+    }
     startFirstScene(*engine, options.scene);
     return engine;
 }

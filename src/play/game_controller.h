@@ -88,6 +88,7 @@ public:
     int starsAchieved() const { return numberOfStarsAchieved; }
     bool levelCompleted() const { return isLevelCompleted; }
     bool countdownStarted() const { return timerStarted_; }
+    bool relaxed() const { return relaxed_; }
 
     void onSceneStart() override;
     void onFrame() override;
@@ -118,6 +119,9 @@ private:
     bool wired_ = false;         // every scene object the level needs was found
     bool timerStarted_ = false;  // the countdown runs at most once per scene load
     LevelFeedback feedback_;     // animations and the bar's notches and seconds
+    // Relaxed mode, as the player's setting stood when the level started: the clock stands
+    // still, a miss costs nothing, and the result is kept apart from the stars.
+    bool relaxed_ = false;
 
     // Taps.
     void handleTap();
@@ -129,6 +133,8 @@ private:
     void starBorders(float out[3]) const;
     int judgeStars() const;
     void recordResult(int stars);
+    void recordRelaxedResult();
+    int storedTimedStars() const;  // the current level's best timed result
     // Wiring.
     bool wire();
     void handleBackKey();

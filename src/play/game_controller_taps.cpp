@@ -45,9 +45,9 @@ void GameController::Check(dt::Vec3 screenPosition) {
     if (!c) {
         dt::Camera* camera = engine().mainCamera();
         const dt::Vec3 w = camera ? camera->screenToWorld(screenPosition.xy()) : dt::Vec3();
-        gameDurationTime -= kMissPenalty;  // the bar shows it at the countdown's next tick
-        if (dt::SceneObject* marker = placeMarker(missedHit, dt::Vec3(w.x, w.y, 0)))
-            feedback_.missed(*marker, static_cast<int>(kMissPenalty));
+        if (!relaxed_) gameDurationTime -= kMissPenalty;  // the bar shows it at the countdown's next tick
+        dt::SceneObject* marker = placeMarker(missedHit, dt::Vec3(w.x, w.y, 0));
+        if (marker && !relaxed_) feedback_.missed(*marker, static_cast<int>(kMissPenalty));
         playSound(&AudioManager::PlayMissedHitSound);
         if (store().isVibrationOn) engine().vibrate();
         return;

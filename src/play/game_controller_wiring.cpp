@@ -10,6 +10,7 @@
 #include "platform/ui/text.h"
 #include "play/game_controller.h"
 #include "progress/global_variables.h"
+#include "progress/player_options.h"
 #include "progress/pref_keys.h"
 
 namespace game {
@@ -49,6 +50,11 @@ void GameController::onSceneStart() {
         store().currentChapterName = sceneChapter;
         store().currentLevelIndex = sceneLevel;
     }
+    relaxed_ = relaxedMode(engine());
+    // A relaxed level's bar says so in words instead of showing star borders and seconds.
+    if (dt::SceneObject* bar = engine().find("Canvas/CanvasMain/FillBarHolder"))
+        for (const char* child : {"Notch3", "Notch2", "Notch1", "TimeText", "RelaxedLabel"})
+            if (dt::SceneObject* o = bar->childByName(child)) o->setActive(relaxed_ == (child[0] == 'R'));
     UpdateHintText();
     if (engine().prefs().getInt(kTutorialGameDoneKey, 0) != 0)
         startCountdown();

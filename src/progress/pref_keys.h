@@ -33,4 +33,10 @@ inline std::string levelStarsKey(std::string_view chapterId, int level) {
     return std::string(chapterId) + "LevelStars" + std::to_string(level);
 }
 
+// chapter id + "LevelRelaxed" + level number: how many relaxed rounds (no countdown) of the
+// level were finished. Kept apart from the stars: it never changes them nor opens a level.
+inline std::string levelRelaxedKey(std::string_view chapterId, int level) {
+    return std::string(chapterId) + "LevelRelaxed" + std::to_string(level);
+}
+
 }  // namespace game
