@@ -6,6 +6,7 @@
 #include "menus/main_menu.h"
 #include "menus/moving_strip.h"
 #include "menus/moving_strip_loop.h"
+#include "menus/player_option_button.h"
 #include "menus/snap_carousel_controller.h"
 #include "menus/snap_carousel_focus_relay.h"
 #include "menus/scene_chapter.h"
@@ -23,6 +24,7 @@ void registerMenuComponents() {
     dt::registry().add<SnapCarouselFocusRelay>("SnapCarouselFocusRelay");
     dt::registry().add<MovingStrip>("MovingStrip");
     dt::registry().add<MovingStripLoop>("MovingStripLoop");
+    dt::registry().add<PlayerOptionButton>("PlayerOptionButton");
 }
 
 }  // namespace game
