@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/animation.h"
+#include "platform/engine.h"
 #include "platform/scene_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -72,7 +73,9 @@ void LevelFeedback::hintsShown(int count) {
     dt::SceneObject* notice = hintNotice_.get();
     if (dt::Text* t = textOf(notice)) {
         const int added = count - before;
-        t->text = "+" + std::to_string(added) + (added == 1 ? " hint" : " hints");
+        // "+3 hints" in English.
+        t->setKey(added == 1 ? "level.hud.hint_added" : "level.hud.hints_added",
+                  {{"n", t->engine().strings().number(added)}});
         play(notice, "Show");
     }
 }
