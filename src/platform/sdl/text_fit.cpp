@@ -57,9 +57,8 @@ Fit fitText(const FontAt& fontAt, const std::string& text, int boxWidth, int box
         fit.extent = f ? measureWrapped(f, text, boxWidth) : TextExtent{};
         // One line may use the font's room above and below its glyphs beyond the rectangle
         // (labels sit in rectangles as tall as their letters); more lines must stay inside,
-        // give or take a quarter line.
-        fit.fits = fit.extent.width <= boxWidth &&
-                   (fit.extent.lines <= 1 || fit.extent.height <= boxHeight + px / 4);
+        // or they run into the labels above and below.
+        fit.fits = fit.extent.width <= boxWidth && (fit.extent.lines <= 1 || fit.extent.height <= boxHeight);
         if (fit.fits || px == smallestPx) return fit;
     }
 }
