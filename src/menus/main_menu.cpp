@@ -4,7 +4,10 @@
 #include "audio/audio_manager.h"
 #include "platform/engine.h"
 #include "menus/menu_actions.h"
+#include "platform/scene_object.h"
+#include "platform/ui/image.h"
 #include "platform/ui/panel_group.h"
+#include "platform/ui/text.h"
 #include "progress/global_variables.h"
 #include "progress/pref_keys.h"
 
@@ -14,8 +17,15 @@ void MainMenu::onSceneStart() {
     if (enterMenu(*this, globalVariables, audioManager)) SetSettingsButtonSprites();
 }
 
+// The state shows in the button's shape, a word and a tick or cross, not in shade alone.
 void MainMenu::showSwitch(dt::Image* toggle, bool on) const {
-    if (toggle) toggle->sprite = on ? settingsButtonsOnSprite : settingsButtonsOffSprite;
+    if (!toggle) return;
+    toggle->sprite = on ? settingsButtonsOnSprite : settingsButtonsOffSprite;
+    dt::SceneObject& button = toggle->object();
+    if (dt::SceneObject* state = button.childByName("State"))
+        if (auto* text = state->getComponent<dt::Text>()) text->setKey(on ? "settings.on" : "settings.off");
+    if (dt::SceneObject* mark = button.childByName("OnMark")) mark->setActive(on);
+    if (dt::SceneObject* mark = button.childByName("OffMark")) mark->setActive(!on);
 }
 
 void MainMenu::SetSettingsButtonSprites() {
