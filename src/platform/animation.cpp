@@ -215,6 +215,15 @@ float Animator::secondsToNextChange() const {
     return std::max(0.0f, next - t);
 }
 
+bool Animator::clipRunsCode() const {
+    auto it = states.find(current_);
+    if (it == states.end()) return false;
+    const AnimationClip& clip = it->second;
+    return !clip.events.empty() || std::any_of(clip.tracks.begin(), clip.tracks.end(), [](const AnimTrack& t) {
+               return t.property == AnimProperty::Active;
+           });
+}
+
 void Animator::onEnabled() {
     if (!defaultState.empty()) play(defaultState);
 }

@@ -61,6 +61,8 @@ public:
     // the clip ends or wraps: 0 while something moves now, +infinity when nothing ever will
     // (not playing). A held pose (two equal keys) asks for no frames until it moves again.
     float secondsToNextChange() const;
+    // Whether the playing clip calls code (events, or tracks switching objects on and off).
+    bool clipRunsCode() const;
 
     void onEnabled() override;
     static void reflect(TypeBuilder<Animator>& t);

@@ -7,6 +7,7 @@
 #include "animation.h"
 #include "clock_seconds.h"
 #include "engine_internals.h"
+#include "ui/panel_group.h"
 
 namespace dt {
 
@@ -20,6 +21,15 @@ double realTimeOfGameTime(const Engine& e, double gameDue) {
     const Clock& c = e.clock();
     if (e.appInBackground() || !(c.timeScale > 0)) return kNever;
     return c.realTime + std::max(0.0, gameDue - c.gameTime) / c.timeScale;
+}
+
+// An animation inside a closed panel (an enclosing panel group at alpha 0) shows nothing
+// however it moves; unless it calls code, its frames can wait until something else runs.
+bool unseenAndSilent(const Animator& a) {
+    if (a.clipRunsCode()) return false;
+    for (const SceneObject* o = a.object().parent(); o; o = o->parent())
+        if (const PanelGroup* g = o->getComponent<PanelGroup>(); g && !(g->alpha > 0)) return true;
+    return false;
 }
 
 double routineDue(const Engine& e, const Routine::promise_type& p) {
@@ -80,7 +90,7 @@ double Engine::nextFrameDue() const {
     const bool gameTimeRuns = !background_ && clock_.timeScale > 0;
     for (const Animator* a : findAllByType<Animator>()) {
         if (!a->isActiveAndEnabled() || !a->isPlaying() || !(a->speed > 0)) continue;
-        if (!a->unscaledTime && !gameTimeRuns) continue;
+        if ((!a->unscaledTime && !gameTimeRuns) || unseenAndSilent(*a)) continue;
         const double clipSeconds = a->secondsToNextChange();
         if (clipSeconds <= 0) return now;
         const double perReal = a->speed * (a->unscaledTime ? 1.0 : clock_.timeScale);

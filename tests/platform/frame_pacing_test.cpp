@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/animation.h"
+#include "platform/ui/panel_group.h"
 #include "probe.h"
 
 namespace dt::test {
@@ -94,6 +95,16 @@ TEST_F(FramePacing, AnAnimationAsksForFramesWhileItsPoseMovesAndForTheEndOfAHold
     EXPECT_EQ(due(), 0) << "growing";
     engine.frame(1.0);
     EXPECT_TRUE(std::isinf(engine.nextFrameDue())) << "ended on its last frame";
+
+    // Under a closed panel a clip moves nothing anyone sees, unless it calls code.
+    auto* panel = engine.createObject("Panel")->addComponent<PanelGroup>();
+    frames(1);
+    a->object().setParent(&panel->object());
+    panel->close();
+    a->play("Go");
+    EXPECT_TRUE(std::isinf(engine.nextFrameDue())) << "inside a closed panel";
+    a->states["Go"].events.push_back({1.5f, "Ping", ""});
+    EXPECT_EQ(due(), 0) << "with an event to call";
 }
 
 }  // namespace

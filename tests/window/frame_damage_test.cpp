@@ -60,11 +60,13 @@ TEST(FrameDamage, MergesTouchingRectanglesAndBoxesTooMany) {
     mergeRects(touching, 8);
     ASSERT_EQ(touching.size(), 2u);
     EXPECT_TRUE(same(touching[0], {0, 0, 20, 10}));
-    std::vector<SDL_Rect> many;
-    for (int i = 0; i < 10; ++i) many.push_back({i * 100, 0, 10, 10});
-    mergeRects(many, 8);
-    ASSERT_EQ(many.size(), 1u);
-    EXPECT_TRUE(same(many[0], {0, 0, 910, 10}));
+    // Two columns of stars far apart: each column becomes one box, not the screen between.
+    std::vector<SDL_Rect> stars;
+    for (int i = 0; i < 10; ++i) stars.push_back({0, i * 100, 10, 10}), stars.push_back({900, i * 100, 10, 10});
+    mergeRects(stars, 2);
+    ASSERT_EQ(stars.size(), 2u);
+    EXPECT_TRUE(same(stars[0], {0, 0, 10, 910}));
+    EXPECT_TRUE(same(stars[1], {900, 0, 10, 910}));
 }
 
 namespace {

@@ -30,10 +30,20 @@ void mergeRects(std::vector<SDL_Rect>& rects, std::size_t maxRects) {
                     break;
                 }
     }
-    if (rects.size() <= maxRects) return;
-    SDL_Rect box = rects.front();
-    for (const SDL_Rect& r : rects) box = unite(box, r);
-    rects.assign(1, box);
+    // Too many: join the pair whose box adds the least area, again and again (the stars of
+    // one drifting column become that column, not the screen between two columns).
+    auto area = [](const SDL_Rect& r) { return double(r.w) * r.h; };
+    while (rects.size() > std::max<std::size_t>(1, maxRects)) {
+        std::size_t bi = 0, bj = 1;
+        double best = -1;
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                const double added = area(unite(rects[i], rects[j])) - area(rects[i]) - area(rects[j]);
+                if (best < 0 || added < best) best = added, bi = i, bj = j;
+            }
+        rects[bi] = unite(rects[bi], rects[bj]);
+        rects.erase(rects.begin() + static_cast<long>(bj));
+    }
 }
 
 Damage FrameDamage::update(std::vector<DamageItem> items, std::uint64_t screen, SDL_Point output) {

@@ -48,8 +48,8 @@ private:
     std::unordered_map<std::uint64_t, std::size_t> index_;  // key -> position in items_
 };
 
-// Merges overlapping or touching rectangles (in place), then into one box while more than
-// `maxRects` remain.
+// Merges overlapping or touching rectangles (in place), then, while more than `maxRects`
+// remain, the pair whose joint box wastes the least area.
 void mergeRects(std::vector<SDL_Rect>& rects, std::size_t maxRects);
 
 }  // namespace dt::sdl
