@@ -333,6 +333,37 @@ TEST(FramePainter, BakedCopiesLookLikeDirectDrawing) {
     EXPECT_EQ(fading.painter.bakedCount(), 0u);
 }
 
+// A turned picture is turned once per angle and then copied: it lands where direct drawing
+// puts it, within a pixel (both round the turned box to whole pixels, not always alike).
+TEST(FramePainter, TurnedCopiesLandWhereDirectDrawingDoes) {
+    TempFolder tmp;
+    const std::string pic = tmp.file("gradient.png");
+    writePng(pic, 64, 48, true, [](int x, int y) { return Rgba{x * 4, y * 5, 255 - x * 4, 255}; });
+    dt::Sprite gradient{pic};
+    DrawItem turned = rect({700, 300, 400, 300}, {1, 1, 1, 1});
+    turned.sprite = &gradient;
+    turned.rotationDeg = -20;
+    turned.rotationPivot = {700, 300};  // about its corner: the copy turns about its centre and moves
+    Paint direct(640, 360, FramePainter::Bake::Never), baked(640, 360, FramePainter::Bake::Always);
+    direct.draw({turned});
+    baked.draw({turned});
+    baked.draw({turned});  // the second sighting of the angle makes the copy and draws it
+    EXPECT_EQ(baked.painter.bakedCount(), 1u);
+    int far = 0;
+    for (int y = 1; y < 359; ++y)
+        for (int x = 1; x < 639; ++x) {
+            const Rgba b = baked.canvas.at(x, y);
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx) {
+                    const Rgba a = direct.canvas.at(x + dx, y + dy);
+                    near = std::abs(a.r - b.r) <= 12 && std::abs(a.g - b.g) <= 12 && std::abs(a.b - b.b) <= 12;
+                }
+            far += !near;
+        }
+    EXPECT_EQ(far, 0);
+}
+
 // The pieces of a sliced picture meet without a seam at any fractional place and size.
 TEST(FramePainter, SlicedPicturesHaveNoSeams) {
     TempFolder tmp;

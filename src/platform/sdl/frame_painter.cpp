@@ -258,7 +258,7 @@ SDL_Texture* FramePainter::baked(const std::string& path, const TextureCache::Te
     const int borderKey =
         border ? static_cast<int>(std::lround((border[0] + border[1] + border[2] + border[3]) * borderScale * 16)) : -1;
     const Uint32 colourKey = Uint32(colour.r) << 24 | Uint32(colour.g) << 16 | Uint32(colour.b) << 8 | colour.a;
-    const BakeKey key{tex ? path : std::string(), w, h, borderKey, colourKey};
+    const BakeKey key{tex ? path : std::string(), w, h, borderKey, colourKey, 0};
     auto [it, fresh] = baked_.try_emplace(key);
     Baked& b = it->second;
     const bool seenLastPaint = !fresh && b.lastUsed >= paints_ - 1;
@@ -302,6 +302,40 @@ SDL_Texture* FramePainter::baked(const std::string& path, const TextureCache::Te
     return b.texture = t;
 }
 
+SDL_Texture* FramePainter::bakedTurned(const std::string& path, const TextureCache::Texture& tex, int w, int h,
+                                       SDL_Color colour, int halfDegrees, int& turnedW, int& turnedH) {
+    if (w <= 0 || h <= 0 || w > 2048 || h > 2048) return nullptr;
+    const float rad = halfDegrees * 0.5f * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::fabs(std::cos(rad)), s = std::fabs(std::sin(rad));
+    turnedW = static_cast<int>(std::ceil(w * c + h * s)) + 2;
+    turnedH = static_cast<int>(std::ceil(w * s + h * c)) + 2;
+    const Uint32 colourKey = Uint32(colour.r) << 24 | Uint32(colour.g) << 16 | Uint32(colour.b) << 8 | colour.a;
+    auto [it, fresh] = baked_.try_emplace(BakeKey{path, w, h, -1, colourKey, halfDegrees});
+    Baked& b = it->second;
+    b.lastUsed = paints_;
+    // A wobble comes back to its angles: a second sighting at any time makes the copy.
+    if (b.texture || fresh || touchOnly_) return b.texture;
+
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, turnedW, turnedH);
+    if (!t) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, t) != 0) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureColorMod(tex.texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(tex.texture, colour.a);
+    SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_NONE);
+    const SDL_FRect centred{(turnedW - w) * 0.5f, (turnedH - h) * 0.5f, float(w), float(h)};
+    SDL_RenderCopyExF(renderer_, tex.texture, nullptr, &centred, halfDegrees * 0.5, nullptr, SDL_FLIP_NONE);
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return b.texture = t;
+}
+
 void FramePainter::drawPicture(const DrawItem& item, const Rect& dst, const Placement& at) {
     const TextureCache::Texture* tex = nullptr;
     if (item.sprite && item.sprite->valid()) {
@@ -336,6 +370,19 @@ void FramePainter::drawPicture(const DrawItem& item, const Rect& dst, const Plac
     // Sliced pictures are cut on whole pixels from a rectangle on whole pixels, drawn
     // directly or baked alike.
     if (sliced && at.angle == 0) shown = snapEdges(shown);
+    // The software renderer turns a picture afresh on every draw: turned copies are kept per
+    // half degree, drawn 1:1 where the turn about the pivot puts the picture's centre.
+    if (bake_ && at.angle != 0 && t && !filled && !sliced && !flip) {
+        const int halfDegrees = static_cast<int>(std::lround(at.angle * 2));
+        int tw = 0, th = 0;
+        const int w = static_cast<int>(std::lround(shown.w)), h = static_cast<int>(std::lround(shown.h));
+        if (SDL_Texture* b = bakedTurned(item.sprite->path, *tex, w, h, sdlColor(colour), halfDegrees, tw, th)) {
+            const SDL_FPoint centre = turn({shown.x + shown.w * 0.5f, shown.y + shown.h * 0.5f}, at.pivot, halfDegrees * 0.5f);
+            copy(b, nullptr, {std::round(centre.x - tw * 0.5f), std::round(centre.y - th * 0.5f), float(tw), float(th)},
+                 {1, 1, 1, 1}, {}, false, false);
+            return;
+        }
+    }
     if (bake_ && at.angle == 0 && !radialFill && !(flip && !filled && !sliced)) {
         const Rect edges = snapEdges(shown);
         const int w = static_cast<int>(edges.w), h = static_cast<int>(edges.h);

@@ -79,8 +79,15 @@ private:
     SDL_Texture* baked(const std::string& path, const TextureCache::Texture* tex, const float* border,
                        float borderScale, int w, int h, SDL_Color colour);
 
-    // path, w, h, border in 1/16 pixels (-1: not sliced), colour as 0xRRGGBBAA
-    using BakeKey = std::tuple<std::string, int, int, int, Uint32>;
+    // The picture as drawn at w x h in `colour` and turned clockwise by halfDegrees / 2,
+    // on a texture of the turned box's size (returned in turnedW, turnedH); null until it
+    // has been drawn so twice within the copies' lifetime.
+    SDL_Texture* bakedTurned(const std::string& path, const TextureCache::Texture& tex, int w, int h, SDL_Color colour,
+                             int halfDegrees, int& turnedW, int& turnedH);
+
+    // path, w, h, border in 1/16 pixels (-1: not sliced), colour as 0xRRGGBBAA, turn in
+    // half degrees
+    using BakeKey = std::tuple<std::string, int, int, int, Uint32, int>;
     static constexpr int kBoxStripRows = 32;
     struct Baked {
         SDL_Texture* texture = nullptr;  // null: seen once, not made yet

@@ -1,0 +1,72 @@
+#!/bin/sh
+# Launch to the first drawn level frame: the game against the bare program (bare_launch),
+# measured in the same run, turn about, under /usr/bin/time -v. Prints each run's wall
+# seconds, CPU seconds (user + system) and peak memory, then the medians and the ratios
+# game / bare.
+#
+#   bench/launch_vs_bare.sh [BUILD_DIR] [RUNS] [WIDTHxHEIGHT]
+#
+# Needs a display: DISPLAY as set, or a virtual X server (Xvfb) started for the run.
+set -eu
+build=${1:-build}
+runs=${2:-7}
+size=${3:-1280x720}
+game="$build/doubletake"
+bare="$build/bench/bare_launch"
+level="$build/generated/levels/magicKingdom/1"
+font="$build/generated/fonts/Comfortaa-Regular.ttf"
+for f in "$game" "$bare" "$level/left.png" "$level/right.png" "$font"; do
+    [ -e "$f" ] || { echo "launch_vs_bare: missing $f (build first)" >&2; exit 2; }
+done
+[ -x /usr/bin/time ] || { echo "launch_vs_bare: needs /usr/bin/time (apt-get install time)" >&2; exit 2; }
+
+work=$(mktemp -d)
+xvfb=""
+cleanup() {
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+if [ -z "${DISPLAY:-}" ]; then
+    display=:$((90 + $$ % 9))
+    Xvfb "$display" -screen 0 1920x1080x24 >/dev/null 2>&1 &
+    xvfb=$!
+    export DISPLAY="$display"
+    sleep 1
+fi
+
+# The game's store, made by one run first; the bare program reads a row of it.
+"$game" --data-dir "$work/data" --scene magicKingdomLevel1 --window-size "$size" --exit-after 0 >/dev/null 2>&1 || true
+store="$work/data/prefs.sqlite"
+
+# One run under time -v: "wall cpu peak_kb".
+measure() {
+    /usr/bin/time -v -o "$work/time.txt" "$@" >/dev/null 2>&1 || true
+    awk -F': ' '
+        /Elapsed \(wall clock\)/ { n = split($2, p, ":"); wall = (n == 3 ? p[1] * 3600 + p[2] * 60 + p[3] : p[1] * 60 + p[2]) }
+        /User time/ { user = $2 } /System time/ { sys = $2 } /Maximum resident/ { rss = $2 }
+        END { printf "%.3f %.3f %d\n", wall, user + sys, rss }' "$work/time.txt"
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+
+: > "$work/game.txt"
+: > "$work/bare.txt"
+i=0
+while [ "$i" -lt "$runs" ]; do
+    measure "$game" --data-dir "$work/data" --scene magicKingdomLevel1 --window-size "$size" --exit-after 0 >> "$work/game.txt"
+    measure "$bare" "$level/left.png" "$level/right.png" "$font" "$store" "$size" >> "$work/bare.txt"
+    i=$((i + 1))
+done
+
+echo "runs: $runs each, turn about, window $size"
+printf '%-6s %8s %8s %10s\n' "" wall_s cpu_s peak_MB
+for who in game bare; do
+    w=$(cut -d' ' -f1 "$work/$who.txt" | median)
+    c=$(cut -d' ' -f2 "$work/$who.txt" | median)
+    m=$(cut -d' ' -f3 "$work/$who.txt" | median)
+    printf '%-6s %8.3f %8.3f %10.1f\n' "$who" "$w" "$c" "$(echo "$m / 1024" | bc -l)"
+    eval "${who}_w=$w ${who}_c=$c ${who}_m=$m"
+done
+printf 'ratio  %8.2f %8.2f %10.2f   (game / bare, medians)\n' \
+    "$(echo "$game_w / $bare_w" | bc -l)" "$(echo "$game_c / $bare_c" | bc -l)" "$(echo "$game_m / $bare_m" | bc -l)"
