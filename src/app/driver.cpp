@@ -20,6 +20,7 @@ const CommandEntry* CommandTable::find(const std::string& name) const {
 Driver::Driver(dt::Engine& engine, std::ostream& out, std::ostream& err) : engine_(engine), out_(out), err_(err) {
     addTimeCommands(commands_);
     addInputCommands(commands_);
+    addGestureCommands(commands_);
     addExpectCommands(commands_);
     addDumpCommands(commands_);
     addAdKitCommands(commands_);

@@ -14,6 +14,7 @@ struct CommandResult;
 
 void addTimeCommands(CommandTable& table);    // wait, frames, pause-app, resume-app, quit-app
 void addInputCommands(CommandTable& table);   // tap, tap-world, press, call
+void addGestureCommands(CommandTable& table); // drag, zoom
 void addExpectCommands(CommandTable& table);  // expect-scene, -text, -active, -pref, -log, -sound, -time-scale
 void addDumpCommands(CommandTable& table);    // dump-prefs, dump-tree, dump-colliders, screenshot
 void addAdKitCommands(CommandTable& table);   // ad-kit (the scripted ad network)

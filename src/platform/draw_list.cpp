@@ -74,6 +74,8 @@ void addWorldSprites(const Engine& engine, const TreeIndex& ix, std::vector<Draw
             d.color = sr.color;
             d.sprite = &sr.sprite;
             d.flipX = sr.flipX != (s.x < 0);
+            d.source = sr.shownPart;
+            d.magnification = sr.magnification;
             d.object = &o;
             sprites.push_back({sr.sortingOrder, d});
         }

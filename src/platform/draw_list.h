@@ -45,6 +45,10 @@ struct DrawItem {
     float fillAmount = 1;
     bool preserveAspect = false;
     bool flipX = false;  // mirrored left to right (flipX, or a negative x scale)
+    // Sprite: the part of the picture drawn across screenRect (0..1 of it, from its top left),
+    // and how far it may be shown enlarged (its texture's sharpness is kept for that).
+    Rect source{0, 0, 1, 1};
+    float magnification = 1;
 
     // Text: the label (its string, size, alignment, bold, outline); its font size in screen
     // pixels is at most text->fontSize * textScale (the painter fits it to its rectangle);

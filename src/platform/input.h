@@ -22,6 +22,7 @@ struct InputState {
     int primaryFingerId = -1;  // -1 for the mouse
     std::vector<Touch> touches;
     bool backPressed = false;  // Escape / the device's back key, this frame
+    float wheel = 0;           // mouse wheel notches this frame, at primaryPosition (+ away from the player)
 };
 
 }  // namespace dt

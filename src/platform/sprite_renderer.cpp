@@ -7,7 +7,8 @@ void SpriteRenderer::reflect(TypeBuilder<SpriteRenderer>& t) {
         .field("color", &SpriteRenderer::color)
         .field("size", &SpriteRenderer::size)
         .field("sortingOrder", &SpriteRenderer::sortingOrder)
-        .field("flipX", &SpriteRenderer::flipX);
+        .field("flipX", &SpriteRenderer::flipX)
+        .field("magnification", &SpriteRenderer::magnification);
 }
 
 }  // namespace dt

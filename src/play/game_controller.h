@@ -31,6 +31,7 @@ namespace game {
 
 class AudioManager;
 class GlobalVariables;
+class PictureZoom;
 
 class GameController : public dt::ComponentOf<GameController> {
 public:
@@ -122,9 +123,12 @@ private:
     // Relaxed mode, as the player's setting stood when the level started: the clock stands
     // still, a miss costs nothing, and the result is kept apart from the stars.
     bool relaxed_ = false;
+    dt::CompRef<PictureZoom> zoom_;  // the pictures' zoom and pan, when the level has one
 
     // Taps.
     void handleTap();
+    void judgeTap(dt::Vec2 screen);
+    dt::Vec2 tapWorld(dt::Vec2 screen) const;  // the world point a tap there means
     void markFound();  // sound, counter, completion
     dt::SceneObject* placeMarker(const dt::ObjectRef& templ, dt::Vec3 world);
     // Countdown.

@@ -7,6 +7,7 @@
 #include "platform/ui/text.h"
 #include "play/game_controller.h"
 #include "play/object_hit.h"
+#include "play/picture_zoom.h"
 #include "progress/global_variables.h"
 
 namespace game {
@@ -18,16 +19,27 @@ void GameController::onFrame() {
 }
 
 // Runs every frame, also at time scale 0: open panels swallow the taps that land on them.
+// With a zoom, the zoom reads the pointer first (wheel, pinch, drag) and says which tap to
+// judge; without one, a press is judged as it goes down.
 void GameController::handleTap() {
     const dt::InputState& in = engine().input();
-    if (!in.primaryDown) return;
-    if (engine().isPointerOverUi(in.primaryFingerId)) return;
-    dt::Camera* camera = engine().mainCamera();
-    if (!camera) return;
+    const bool overUi = in.primaryDown && engine().isPointerOverUi(in.primaryFingerId);
+    if (PictureZoom* zoom = zoom_.get()) {
+        if (std::optional<dt::Vec2> tap = zoom->readPointer(in, overUi)) judgeTap(*tap);
+        return;
+    }
+    if (in.primaryDown && !overUi) judgeTap(in.primaryPosition);
+}
 
-    const dt::Vec2 screen = in.primaryPosition;
-    const dt::Vec2 world = camera->screenToWorld(screen).xy();
-    hit = raycastAt(engine(), world);
+dt::Vec2 GameController::tapWorld(dt::Vec2 screen) const {
+    if (const PictureZoom* zoom = zoom_.get()) return zoom->worldAt(screen);
+    const dt::Camera* camera = engine().mainCamera();
+    return camera ? camera->screenToWorld(screen).xy() : dt::Vec2{};
+}
+
+void GameController::judgeTap(dt::Vec2 screen) {
+    if (!engine().mainCamera()) return;
+    hit = raycastAt(engine(), tapWorld(screen));
 
     Check(dt::Vec3(screen.x, screen.y, 0));
 
@@ -43,8 +55,7 @@ void GameController::Check(dt::Vec3 screenPosition) {
     if (isLevelCompleted) return;
     dt::BoxCollider2D* c = hit.collider.get();
     if (!c) {
-        dt::Camera* camera = engine().mainCamera();
-        const dt::Vec3 w = camera ? camera->screenToWorld(screenPosition.xy()) : dt::Vec3();
+        const dt::Vec2 w = tapWorld(screenPosition.xy());
         if (!relaxed_) gameDurationTime -= kMissPenalty;  // the bar shows it at the countdown's next tick
         dt::SceneObject* marker = placeMarker(missedHit, dt::Vec3(w.x, w.y, 0));
         if (marker && !relaxed_) feedback_.missed(*marker, static_cast<int>(kMissPenalty));
@@ -77,6 +88,7 @@ dt::SceneObject* GameController::placeMarker(const dt::ObjectRef& templ, dt::Vec
     dt::SceneObject* marker = engine().instantiate(*original, &layer->object());
     marker->setLocalScale(dt::Vec3(1, 1, 1));
     SetObjectPositionToCanvasPosition(*marker, world);
+    if (PictureZoom* zoom = zoom_.get()) zoom->follow(*marker, world);
     return marker;
 }
 

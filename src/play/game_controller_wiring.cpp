@@ -9,6 +9,7 @@
 #include "platform/ui/panel_group.h"
 #include "platform/ui/text.h"
 #include "play/game_controller.h"
+#include "play/picture_zoom.h"
 #include "progress/global_variables.h"
 #include "progress/player_options.h"
 #include "progress/pref_keys.h"
@@ -77,6 +78,7 @@ bool GameController::wire() {
     ok &= lookUp(e, "Canvas/CanvasGetHint", "panel group", getHintCanvas);
     ok &= lookUp(e, "Canvas/CanvasChapterDone", "panel group", chapterDoneCanvas);
     ok &= lookUp(e, "Canvas/CanvasTutorial", "panel group", tutorialCanvas);
+    zoom_ = dt::CompRef<PictureZoom>(object().getComponent<PictureZoom>());
     if (ok) {
         feedback_.wire(*fillBar.get(), *foundedCounterText.get(), *hintsAmountText.get());
         float borders[3];

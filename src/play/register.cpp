@@ -4,6 +4,7 @@
 #include "play/game_controller.h"
 #include "play/miss_click.h"
 #include "play/object_hit.h"
+#include "play/picture_zoom.h"
 #include "play/star_sound_play.h"
 #include "play/stars_holder.h"
 
@@ -16,6 +17,7 @@ void registerPlayComponents() {
     dt::registry().add<StarsHolder>("StarsHolder");
     dt::registry().add<StarSoundPlay>("StarSoundPlay");
     dt::registry().add<CameraAspect>("CameraAspect");
+    dt::registry().add<PictureZoom>("PictureZoom");
 }
 
 }  // namespace game

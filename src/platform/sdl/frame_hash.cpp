@@ -28,6 +28,7 @@ namespace {
 void addItem(Fnv& f, const DrawItem& it) {
     f.add(static_cast<int>(it.kind));
     f.add(it.screenRect);
+    f.add(it.source);
     f.add(it.rotationDeg);
     if (it.rotationDeg != 0) f.add(it.rotationPivot);
     f.add(it.color);

@@ -367,6 +367,14 @@ void FramePainter::drawPicture(const DrawItem& item, const Rect& dst, const Plac
     Rect shown = dst;
     if (item.preserveAspect && t && !sliced) shown = fitAspect(dst, size);
 
+    // A sprite showing part of its picture (a zoomed view) draws that part across its whole
+    // rectangle, straight from the texture: the part moves with every pan, so it is not baked.
+    if (item.kind == DrawItem::Sprite && t && !(item.source == Rect{0, 0, 1, 1})) {
+        const Rect src{item.source.x * size.x, item.source.y * size.y, item.source.w * size.x, item.source.h * size.y};
+        copy(t, &src, shown, colour, at, flip, opaque);
+        return;
+    }
+
     // Sliced pictures are cut on whole pixels from a rectangle on whole pixels, drawn
     // directly or baked alike.
     if (sliced && at.angle == 0) shown = snapEdges(shown);

@@ -8,6 +8,7 @@ void PointerInput::beginFrame(InputState& in) {
     in.primaryDown = false;
     in.primaryUp = false;
     in.backPressed = false;
+    in.wheel = 0;
     std::erase_if(in.touches, [](const Touch& t) { return t.up; });
     for (Touch& t : in.touches) t.down = false;
 
@@ -96,6 +97,10 @@ bool PointerInput::handle(const SDL_Event& e, InputState& in, const Letterbox& b
         if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
         if (in.primaryFingerId < 0 || !in.primaryHeld)
             if (!pendingPrimaryUp_) in.primaryPosition = box.windowToLogical({float(e.motion.x), float(e.motion.y)});
+        return true;
+    case SDL_MOUSEWHEEL:
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) return true;
+        in.wheel += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
         return true;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:

@@ -47,8 +47,10 @@ std::vector<std::string> drawnPictures(const Engine& engine, TextureCache::Sizes
         if (seen.insert(item.sprite->path).second) out.push_back(item.sprite->path);
         if (sizes && item.kind == DrawItem::Sprite && item.rotationDeg == 0) {
             TextureCache::Size& s = (*sizes)[item.sprite->path];
-            s.w = std::max(s.w, static_cast<int>(std::lround(item.screenRect.w * outputScale)));
-            s.h = std::max(s.h, static_cast<int>(std::lround(item.screenRect.h * outputScale)));
+            // A picture that may be shown enlarged is kept sharp for its largest view.
+            const float m = std::max(1.0f, item.magnification);
+            s.w = std::max(s.w, static_cast<int>(std::lround(item.screenRect.w * outputScale * m)));
+            s.h = std::max(s.h, static_cast<int>(std::lround(item.screenRect.h * outputScale * m)));
         }
     }
     return out;

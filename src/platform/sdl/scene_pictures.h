@@ -19,7 +19,7 @@ std::vector<std::string> scenePictures(const Engine& engine);
 
 // The pictures of a frame's visible items (alpha above 0), in draw order, without repeats;
 // with `sizes`, also the output size (at `outputScale` output pixels per logical pixel) of
-// each world picture, the largest where one is drawn twice.
+// each world picture, the largest where one is drawn twice, times its magnification.
 std::vector<std::string> drawnPictures(const Engine& engine, TextureCache::Sizes* sizes = nullptr,
                                        float outputScale = 1);
 

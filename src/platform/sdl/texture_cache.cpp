@@ -63,8 +63,11 @@ TextureCache::Decoded TextureCache::decode(const std::string& file, float maxSca
     d.colour = {Uint8((first >> 16) & 255), Uint8((first >> 8) & 255), Uint8(first & 255), Uint8(first >> 24)};
     const int w = d.surface->w, h = d.surface->h;
     d.forOutputScale = maxScale;
-    const bool exact = size.w > 0 && size.h > 0 && size.w <= w && size.h <= h && (size.w < w || size.h < h);
-    if ((exact || maxScale < 1) && (w >= kBigPicture || h >= kBigPicture) && !d.uniform) {
+    const bool sized = size.w > 0 && size.h > 0;
+    const bool exact = sized && size.w <= w && size.h <= h && (size.w < w || size.h < h);
+    // Wanted at its own size or more (a picture shown enlarged): every pixel is kept.
+    const bool whole = sized && size.w >= w && size.h >= h;
+    if ((exact || (maxScale < 1 && !whole)) && (w >= kBigPicture || h >= kBigPicture) && !d.uniform) {
         const int rw = exact ? size.w : std::max(1, static_cast<int>(std::ceil(w * maxScale)));
         const int rh = exact ? size.h : std::max(1, static_cast<int>(std::ceil(h * maxScale)));
         if (SDL_Surface* reduced = SDL_CreateRGBSurfaceWithFormat(0, rw, rh, 32, SDL_PIXELFORMAT_ARGB8888)) {
