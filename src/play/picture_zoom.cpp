@@ -184,6 +184,8 @@ std::optional<dt::Vec2> PictureZoom::readPointer(const dt::InputState& in, bool 
         }
         if (pending_) judge = pending_->screen;  // a second tap elsewhere: the first is judged now
         pending_ = PendingTap{done.start, now};
+        // The window sleeps without input: wake it when the double-tap window has passed.
+        engine().requestFrameAt(now + kDoubleTapSeconds + 0.02);
     }
     return judge;
 }
