@@ -1,8 +1,8 @@
 // Drawing a level with SDL's software renderer at 1280x720: the real level scene (two
 // 1024x1024 pictures, the HUD) after all 15 differences were found (30 markers), flattened
 // into the draw list and painted into a memory surface. Also the fingerprint a frame costs
-// when nothing changed, and a cold start of the first frame's pictures. Goal: a frame under
-// 3 ms.
+// when nothing changed, and a cold start of the first frame's pictures; frames with the play
+// feedback running and frames zoomed to 3x while panning. Goal: a frame under 3 ms.
 #include <benchmark/benchmark.h>
 
 #include "level_bench_setup.h"
@@ -12,6 +12,9 @@
 #include "platform/sdl/frame_hash.h"
 #include "platform/sdl/frame_painter.h"
 #include "platform/sdl/scene_pictures.h"
+#include "play/game_controller.h"
+#include "play/picture_zoom.h"
+#include "progress/global_variables.h"
 
 namespace {
 
@@ -109,6 +112,55 @@ void BM_SoftwareFrameLevel1280x720(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SoftwareFrameLevel1280x720)->Unit(benchmark::kMillisecond);
+
+// Frames with the play feedback running: every 20 frames a miss (its cross and rising "-15",
+// the bar's flash) or a hint (its pulsing marks and sparkles, the counter's bump), so several
+// animations always overlap; the level starts afresh, outside the timing, before it ends.
+void BM_SoftwareFrameFeedback1280x720(benchmark::State& state) {
+    LevelEngine le;
+    le.start(kLevel);
+    dt::Engine& e = *le.engine;
+    SoftwareWindow w(e);
+    w.paint(e);
+    const dt::Vec2 gap = e.mainCamera()->worldToScreen(dt::Vec3(0, 2, 0));  // between the pictures: a miss
+    long long n = 0;
+    for (auto _ : state) {
+        game::GameController* gc = e.findByType<game::GameController>();
+        if (gc->timeLeft() < 40 || gc->objectsLeft() < 2) {
+            le.restartUntimed(state);
+            gc = e.findByType<game::GameController>();
+        }
+        if (n % 40 == 0) le.press(gap);
+        if (n % 40 == 20) {
+            e.findByType<game::GlobalVariables>()->hintsAmount = 5;
+            gc->HintButton();
+        }
+        ++n;
+        le.frame();
+        e.injectInput().primaryHeld = false;
+        w.paint(e);
+    }
+}
+BENCHMARK(BM_SoftwareFrameFeedback1280x720)->Unit(benchmark::kMillisecond);
+
+// Frames of a level zoomed to 3x while it pans a little every frame: both pictures drawn from
+// a moving part of their textures.
+void BM_SoftwareFrameZoomed1280x720(benchmark::State& state) {
+    FoundLevel level;
+    dt::Engine& e = *level.le.engine;
+    game::PictureZoom* zoom = e.findByType<game::PictureZoom>();
+    zoom->zoomAbout(e.mainCamera()->worldToScreen(dt::Vec3(-4.8f, 0.6f, 0)), 3);
+    SoftwareWindow w(e);
+    w.paint(e);
+    long long n = 0;
+    for (auto _ : state) {
+        zoom->panBy({(n++ / 30) % 2 ? 6.0f : -6.0f, 2});
+        level.le.frame();
+        w.paint(e);
+    }
+    state.counters["zoom"] = zoom->zoom();
+}
+BENCHMARK(BM_SoftwareFrameZoomed1280x720)->Unit(benchmark::kMillisecond);
 
 // What a frame that changes nothing costs the window: the draw list and its fingerprint.
 void BM_UnchangedFrameCheck(benchmark::State& state) {

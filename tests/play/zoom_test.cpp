@@ -1,6 +1,9 @@
 // Zoom and pan of a level's pictures: taps judged at the world point they show at 1x, 2x and
 // 3x on both pictures, near the pictures' edges and while panned; drags never taps; markers
 // on their objects; the HUD where it was; both pictures showing the same part.
+#include <algorithm>
+#include <cmath>
+
 #include "game_fixture.h"
 #include "platform/sprite_renderer.h"
 #include "play/picture_zoom.h"
@@ -49,25 +52,37 @@ protected:
     }
 };
 
-// Zooming about a difference and tapping where it now shows finds it; the 1x screen point
-// of the same difference, now showing another part of the picture, does not.
+// Zooming about a point beside a difference and tapping where the difference now shows finds
+// it. The differences nearest their picture's middle are used, so every zoom keeps them in view.
 TEST_F(ZoomTest, TapsAreJudgedAtTheWorldPointTheyShow) {
-    struct Case { float zoom; const char* side; int diff; };
-    const Case cases[] = {{1, "ObjFirst", 0}, {2, "ObjFirst", 3}, {3, "ObjFirst", 6},
-                          {1, "ObjSecond", 1}, {2, "ObjSecond", 4}, {3, "ObjSecond", 7}};
+    struct Case { float zoom; const char* side; std::size_t nearest; };
+    const Case cases[] = {{1, "ObjFirst", 0}, {2, "ObjFirst", 1}, {3, "ObjFirst", 2},
+                          {1, "ObjSecond", 0}, {2, "ObjSecond", 1}, {3, "ObjSecond", 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.side << " at " << c.zoom << "x");
         freshInstall();
         startLevel("magicKingdom", 3);
-        const std::string path = std::string(c.side) + "/" + differenceNames()[static_cast<std::size_t>(c.diff)];
+        const dt::Vec3 middle = object(std::string(c.side) == "ObjFirst" ? "PictureLeft" : "PictureRight").worldPosition();
+        std::vector<std::pair<float, std::string>> byDistance;
+        for (const std::string& name : differenceNames()) {
+            const dt::Vec3 at = centreOf(std::string(c.side) + "/" + name);
+            byDistance.push_back({std::hypot(at.x - middle.x, at.y - middle.y), name});
+        }
+        std::sort(byDistance.begin(), byDistance.end());
+        const std::string path = std::string(c.side) + "/" + byDistance[c.nearest].second;
         const dt::Vec3 at = centreOf(path);
         // Zoom about a point beside the difference, so it moves on screen.
-        zoom().zoomAbout(e().mainCamera()->worldToScreen(dt::Vec3(at.x + 1.2f, at.y - 0.8f, 0)), c.zoom);
+        const dt::Vec2 pointer = e().mainCamera()->worldToScreen(dt::Vec3(at.x + 0.5f, at.y - 0.35f, 0));
+        zoom().zoomAbout(pointer, c.zoom);
         EXPECT_FLOAT_EQ(zoom().zoom(), c.zoom);
-        tapAndSettle(screenOf(at));
+        const dt::Vec2 shown = screenOf(at), unzoomed = e().mainCamera()->worldToScreen(at);
+        if (c.zoom > 1) {
+            EXPECT_GT(std::hypot(shown.x - unzoomed.x, shown.y - unzoomed.y), 20) << "the difference did not move";
+        }
+        tapAndSettle(shown);
         EXPECT_FALSE(collider(path).enabled());
         EXPECT_EQ(text(kCounter), "14/15");
-        EXPECT_EQ(controller().timeLeft() > 170, true) << "no miss";
+        EXPECT_GT(controller().timeLeft(), 170) << "no miss";
         for (dt::SceneObject* m : markers(true)) EXPECT_FLOAT_EQ(m->localScale().x, c.zoom);
     }
 }
@@ -121,9 +136,19 @@ TEST_F(ZoomTest, DragPansAndIsNeverATap) {
     startLevel("magicKingdom", 3);
     // Zoomed about the picture's middle there is room to pan every way.
     zoom().zoomAbout(e().mainCamera()->worldToScreen(object("PictureLeft").worldPosition()), 2);
+    // The difference shown nearest the middle of the view, so the drag keeps it in view.
     std::string path;
-    for (const std::string& name : differenceNames())
-        if (zoom().shownAt(centreOf("ObjFirst/" + name))) path = "ObjFirst/" + name;
+    float best = 1e9f;
+    const dt::Vec2 middle = e().mainCamera()->worldToScreen(object("PictureLeft").worldPosition());
+    for (const std::string& name : differenceNames()) {
+        const std::optional<dt::Vec3> shown = zoom().shownAt(centreOf("ObjFirst/" + name));
+        if (!shown) continue;
+        const dt::Vec2 p = e().mainCamera()->worldToScreen(*shown);
+        if (const float d = std::hypot(p.x - middle.x, p.y - middle.y); d < best) {
+            best = d;
+            path = "ObjFirst/" + name;
+        }
+    }
     ASSERT_FALSE(path.empty());
     const dt::Vec3 at = centreOf(path);
     const dt::Vec2 before = screenOf(at);
