@@ -143,24 +143,36 @@ void BM_SoftwareFrameFeedback1280x720(benchmark::State& state) {
 }
 BENCHMARK(BM_SoftwareFrameFeedback1280x720)->Unit(benchmark::kMillisecond);
 
-// Frames of a level zoomed to 3x while it pans a little every frame: both pictures drawn from
-// a moving part of their textures.
+// Frames of a level zoomed to 3x: held still with a miss every 40 frames (its mark and the
+// bar's flash moving over the enlarged pictures; argument 0), or panning a little every frame,
+// both pictures drawn from a moving part of their textures (argument 1).
 void BM_SoftwareFrameZoomed1280x720(benchmark::State& state) {
-    FoundLevel level;
-    dt::Engine& e = *level.le.engine;
+    const bool panning = state.range(0) != 0;
+    LevelEngine le;
+    le.start(kLevel);
+    dt::Engine& e = *le.engine;
     game::PictureZoom* zoom = e.findByType<game::PictureZoom>();
     zoom->zoomAbout(e.mainCamera()->worldToScreen(dt::Vec3(-4.8f, 0.6f, 0)), 3);
     SoftwareWindow w(e);
     w.paint(e);
+    const dt::Vec2 gap = e.mainCamera()->worldToScreen(dt::Vec3(0, 2, 0));
     long long n = 0;
     for (auto _ : state) {
-        zoom->panBy({(n++ / 30) % 2 ? 6.0f : -6.0f, 2});
-        level.le.frame();
+        if (e.findByType<game::GameController>()->timeLeft() < 40) {
+            le.restartUntimed(state);
+            zoom = e.findByType<game::PictureZoom>();
+            zoom->zoomAbout(e.mainCamera()->worldToScreen(dt::Vec3(-4.8f, 0.6f, 0)), 3);
+        }
+        if (panning) zoom->panBy({(n / 30) % 2 ? 6.0f : -6.0f, 2});
+        else if (n % 40 == 0) le.press(gap);
+        ++n;
+        le.frame();
+        e.injectInput().primaryHeld = false;
         w.paint(e);
     }
     state.counters["zoom"] = zoom->zoom();
 }
-BENCHMARK(BM_SoftwareFrameZoomed1280x720)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareFrameZoomed1280x720)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // What a frame that changes nothing costs the window: the draw list and its fingerprint.
 void BM_UnchangedFrameCheck(benchmark::State& state) {
