@@ -32,6 +32,7 @@ const ValueOption kValueOptions[] = {
     {"--data-dir", {Mode::Window, Mode::Headless, Mode::DumpPrefs}},
     {"--scene", {Mode::Window, Mode::Headless}},
     {"--content", {Mode::Window, Mode::Headless, Mode::CheckContent}},
+    {"--pack", {Mode::Window, Mode::Headless, Mode::CheckContent}},
     {"--script", {Mode::Headless}},
     {"--ads", {Mode::Window}},
     {"--language", {Mode::Window, Mode::Headless}},
@@ -46,11 +47,11 @@ const char* modeFlagOf(Mode m) {
 }  // namespace
 
 const char* usageText() {
-    return "usage: doubletake [--data-dir DIR] [--scene NAME] [--content DIR]... [--ads SETTINGS] [--language CODE]\n"
-           "       doubletake --headless [--data-dir DIR] [--scene NAME] [--content DIR]... [--language CODE]\n"
+    return "usage: doubletake [--data-dir DIR] [--scene NAME] [--content DIR]... [--pack DIR]... [--ads SETTINGS] [--language CODE]\n"
+           "       doubletake --headless [--data-dir DIR] [--scene NAME] [--content DIR]... [--pack DIR]... [--language CODE]\n"
            "                  --script FILE|-\n"
            "       doubletake --dump-prefs [--data-dir DIR]\n"
-           "       doubletake --check-content [--content DIR]...\n"
+           "       doubletake --check-content [--content DIR]... [--pack DIR]...\n"
            "  the window also takes: [--screenshot FILE] [--exit-after SECONDS] [--screenshot-at SECONDS FILE]...\n"
            "                         [--fullscreen] [--window-size WIDTHxHEIGHT] [--software-renderer]\n";
 }
@@ -99,6 +100,8 @@ Options parseCommandLine(const std::vector<std::string>& args) {
         std::string key(name);
         if (key == "--content") {
             opt.contentRoots.push_back(value);
+        } else if (key == "--pack") {
+            opt.packs.push_back(value);
         } else if (key == "--ads") {
             if (std::find(given.begin(), given.end(), key) != given.end()) throw UsageError(key + " is given twice");
             std::string error;

@@ -1,9 +1,9 @@
 #pragma once
 // The game's command line:
-//   doubletake [--data-dir DIR] [--scene NAME] [--content DIR]... [--ads SETTINGS]   the window
-//   doubletake --headless [--data-dir DIR] [--scene NAME] [--content DIR]... --script FILE|-
+//   doubletake [--data-dir DIR] [--scene NAME] [--content DIR]... [--pack DIR]... [--ads SETTINGS]
+//   doubletake --headless [--data-dir DIR] [--scene NAME] [--content DIR]... [--pack DIR]... --script FILE|-
 //   doubletake --dump-prefs [--data-dir DIR]
-//   doubletake --check-content [--content DIR]...
+//   doubletake --check-content [--content DIR]... [--pack DIR]...
 // "--opt=value" works as well as "--opt value".
 #include <stdexcept>
 #include <string>
@@ -21,6 +21,7 @@ struct Options {
     std::string scene;                     // empty: build index 0
     std::string script;                    // headless only; "-" reads standard input
     std::vector<std::string> contentRoots; // empty: the built-in roots
+    std::vector<std::string> packs;        // --pack folders, after the user's packs folder
     std::string ads;                       // window only: the simulated ad network's settings
     std::string language;                  // empty: the stored choice (this run only, never stored)
     dt::WindowOptions window;              // window only: --screenshot, --exit-after, ... (window_flags.h)

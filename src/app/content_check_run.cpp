@@ -5,6 +5,7 @@
 #include "app/content_roots.h"
 #include "app/game_start.h"
 #include "app/text_check.h"
+#include "app/pack_install.h"
 #include "game/register_game.h"
 #include "platform/content_check.h"
 #include "platform/engine.h"
@@ -15,14 +16,20 @@ namespace app {
 int checkContent(const Options& options, std::ostream& out, std::ostream& err) {
     dt::EngineConfig config;
     config.contentRoots = contentRoots(options.contentRoots);
+    // Only the packs named here: a pack being made is checked on its own.
+    const FoundPacks packs = readPacks(options.packs);
+    mountPacks(config, packs.packs);
     dt::Engine engine(config, std::make_unique<dt::HeadlessBackend>());
     engine.log().setEcho(false);  // the errors below are the report; the log would repeat them
     game::registerGameComponents();
     loadCatalogue(engine);  // a broken catalogue throws: one line, exit 1
+    installPacks(engine, packs);
     TextCheck texts(engine);
     std::vector<std::string> textErrors = texts.tableErrors();
-    const std::vector<std::string> errors = dt::checkAllScenes(
-        engine, [&](const dt::SceneEntry& entry, const auto& roots, auto&) { texts.inspect(entry, roots, textErrors); });
+    std::vector<std::string> errors = packs.problems;
+    for (std::string& e : dt::checkAllScenes(
+             engine, [&](const dt::SceneEntry& entry, const auto& roots, auto&) { texts.inspect(entry, roots, textErrors); }))
+        errors.push_back(std::move(e));
     for (const auto& e : errors) err << e << '\n';
     for (const auto& e : textErrors) err << e << '\n';
     if (!errors.empty())

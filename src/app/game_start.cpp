@@ -3,6 +3,7 @@
 #include "app/ad_network_setup.h"
 #include "app/content_roots.h"
 #include "app/data_folder.h"
+#include "app/pack_install.h"
 #include "game/register_game.h"
 #include "progress/player_options.h"
 #include "platform/engine.h"
@@ -13,11 +14,14 @@ std::unique_ptr<dt::Engine> makeEngine(const Options& options, std::unique_ptr<d
     dt::EngineConfig config;
     config.dataDir = prepareDataFolder(options.dataDir);
     config.contentRoots = contentRoots(options.contentRoots);
+    const FoundPacks packs = readPacks(packFolders(options.packs));
+    mountPacks(config, packs.packs);
     auto engine = std::make_unique<dt::Engine>(config, std::move(backend));
     openLogFile(engine->log(), config.dataDir);
     game::registerGameComponents();
     installAdNetwork(*engine, options);
     loadCatalogue(*engine);
+    installPacks(*engine, packs);
     engine->prefs();
     game::applyPlayerOptions(*engine);
     if (!options.language.empty() && !engine->setLanguage(options.language)) {

@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "platform/ui/image.h"
 #include "progress/global_variables.h"
+#include "progress/installed_packs.h"
 #include "progress/pref_keys.h"
 
 namespace game {
@@ -39,6 +40,16 @@ void GameLevelSelect::onCreated() {
     hideAllPages();
     showPage(0);
     SetSubChapterLevelButtons();
+    // A pack on a single page has no other page to step to.
+    if (pagesInUse() == 1)
+        if (dt::Button* next = nextSubChapterButton.get()) next->object().setActive(false);
+}
+
+int GameLevelSelect::pagesInUse() const {
+    const GlobalVariables* store = globalVariables.get();
+    if (!store) return kPages;
+    const int levels = levelsIn(store->currentChapterName);
+    return std::clamp((levels + kButtonsPerPage - 1) / kButtonsPerPage, 1, kPages);
 }
 
 void GameLevelSelect::hideAllPages() {
@@ -78,6 +89,10 @@ void GameLevelSelect::fillLevelButton(dt::SceneObject& button, const std::string
                             std::to_string(levelSelectThumbnails.size()) + ", found \"" + name + "\"");
         return;
     }
+    if (n > levelsIn(chapter)) {  // past a pack's last level
+        button.setActive(false);
+        return;
+    }
 
     if (dt::SceneObject* thumb = button.child(kThumbnailChild))
         if (auto* image = thumb->getComponent<dt::Image>())
@@ -106,12 +121,12 @@ int GameLevelSelect::storedStars(const std::string& chapter, int level) const {
 }
 
 void GameLevelSelect::NextSubChapter() {
-    currentSubChapter = currentSubChapter + 1 >= kPages ? 0 : currentSubChapter + 1;
+    currentSubChapter = currentSubChapter + 1 >= pagesInUse() ? 0 : currentSubChapter + 1;
     showSubChapter();
 }
 
 void GameLevelSelect::PreviousSubChapter() {
-    currentSubChapter = currentSubChapter - 1 < 0 ? kPages - 1 : currentSubChapter - 1;
+    currentSubChapter = currentSubChapter - 1 < 0 ? pagesInUse() - 1 : currentSubChapter - 1;
     showSubChapter();
 }
 
@@ -120,7 +135,7 @@ void GameLevelSelect::showSubChapter() {
     if (dt::Text* title = subChapterTitle.get())
         title->setKey("menu.levels.chapter", {{"n", "0" + std::to_string(currentSubChapter + 1)}});
     showPage(currentSubChapter);
-    if (dt::Button* next = nextSubChapterButton.get()) next->object().setActive(currentSubChapter != kPages - 1);
+    if (dt::Button* next = nextSubChapterButton.get()) next->object().setActive(currentSubChapter != pagesInUse() - 1);
     if (dt::Button* prev = previousSubChapterButton.get()) prev->object().setActive(currentSubChapter != 0);
 }
 

@@ -10,6 +10,9 @@
 // As authored every button but level 1 is locked with its star holder hidden and every
 // filled star is hidden; filling only ever opens locks and shows stars.
 //
+// A pack (installed_packs.h) of N levels uses the first ceil(N / 6) pages: buttons past
+// its last level are hidden and the page steps wrap over the pages in use.
+//
 // The buttons are filled once, when the component is created, from the stored best stars
 // of the current chapter; coming back from a level reloads the scene and so refills them.
 #include <string>
@@ -55,6 +58,7 @@ private:
     void hideAllPages();
     void fillLevelButton(dt::SceneObject& button, const std::string& chapter);
     int storedStars(const std::string& chapter, int level) const;
+    int pagesInUse() const;  // 4 for a chapter; fewer for a small pack
 };
 
 }  // namespace game

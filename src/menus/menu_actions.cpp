@@ -8,6 +8,7 @@
 #include "platform/ui/panel_group.h"
 #include "platform/ui/text.h"
 #include "progress/global_variables.h"
+#include "progress/installed_packs.h"
 #include "progress/pref_keys.h"
 
 namespace game {
@@ -53,7 +54,7 @@ void applyMusicSwitch(GlobalVariables* store, AudioManager* audio, bool on) {
 void showChapterTotal(dt::Text* text, const GlobalVariables& store, std::string_view chapterId) {
     if (!text) return;
     if (const int* total = store.TotalStarsOf(chapterId))
-        text->text = std::to_string(*total) + "/" + std::to_string(kMaxChapterStars);
+        text->text = std::to_string(*total) + "/" + std::to_string(maxStarsOf(chapterId));
 }
 
 }  // namespace game

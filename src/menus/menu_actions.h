@@ -31,7 +31,8 @@ void playClick(AudioManager* audio);
 void applySoundSwitch(GlobalVariables* store, AudioManager* audio, bool on);
 void applyMusicSwitch(GlobalVariables* store, AudioManager* audio, bool on);
 
-// Shows the chapter's total as "N/72"; a chapter the store does not know leaves the text.
+// Shows the chapter's total as "N/72" (a pack of N levels: out of 3N); a chapter the store
+// does not know leaves the text.
 void showChapterTotal(dt::Text* text, const GlobalVariables& store, std::string_view chapterId);
 
 }  // namespace game

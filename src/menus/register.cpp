@@ -6,6 +6,7 @@
 #include "menus/main_menu.h"
 #include "menus/moving_strip.h"
 #include "menus/moving_strip_loop.h"
+#include "menus/pack_cards.h"
 #include "menus/player_option_button.h"
 #include "menus/snap_carousel_controller.h"
 #include "menus/snap_carousel_focus_relay.h"
@@ -25,6 +26,7 @@ void registerMenuComponents() {
     dt::registry().add<MovingStrip>("MovingStrip");
     dt::registry().add<MovingStripLoop>("MovingStripLoop");
     dt::registry().add<PlayerOptionButton>("PlayerOptionButton");
+    dt::registry().add<PackCards>("PackCards");
 }
 
 }  // namespace game

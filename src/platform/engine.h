@@ -37,6 +37,10 @@ class Camera;
 
 struct EngineConfig {
     std::vector<std::string> contentRoots;  // searched in order for scene files and assets
+    // Asked first for every content path: a file path (absolute), a content path to look up
+    // in the roots instead (relative), or "" to look the path up as it is. Lets files that
+    // live outside the roots (a level pack's folder) answer for content paths.
+    std::function<std::string(const std::string&)> contentAlias;
     std::string catalogueFile = "catalogue.json";
     std::string dataDir;                    // preference store and log live here
     Vec2 screenSize{1920, 1080};            // logical game screen
@@ -151,7 +155,8 @@ public:
     void setListenerVolume(float v);
     Backend& backend() { return *backend_; }
     const EngineConfig& config() const { return config_; }
-    // Finds a content file in the content roots; empty when absent.
+    // Finds a content file (through the content alias, then in the content roots); empty
+    // when absent.
     std::string resolveContent(const std::string& relative) const;
     // The string tables (read from the content roots when first asked for; a table that
     // does not parse throws std::runtime_error naming it).

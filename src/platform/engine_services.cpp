@@ -79,6 +79,12 @@ std::string Engine::resolveContent(const std::string& relative) const {
     if (relative.empty() || rel.is_absolute() || rel.has_root_name()) return {};
     for (const auto& part : rel)
         if (part == "..") return {};
+    if (config_.contentAlias) {
+        std::string alias = config_.contentAlias(relative);
+        std::error_code ec;
+        if (fs::path(alias).is_absolute()) return fs::is_regular_file(alias, ec) ? alias : std::string{};
+        if (!alias.empty() && alias != relative) rel = alias;
+    }
     for (const auto& root : config_.contentRoots) {
         fs::path p = fs::path(root) / rel;
         std::error_code ec;

@@ -11,6 +11,7 @@
 #include "play/game_controller.h"
 #include "play/stars_holder.h"
 #include "progress/global_variables.h"
+#include "progress/installed_packs.h"
 #include "progress/pref_keys.h"
 
 namespace game {
@@ -125,7 +126,7 @@ void GameController::OpenCompleteMenu() {
     dt::PanelGroup& complete = *completePanel;
     const int total = engine().prefs().getInt(totalStarsKey(store().currentChapterName), 0);
     if (dt::Text* t = childText(complete, "TotalStarsText"))
-        t->setText(engine().strings().number(total) + "/" + engine().strings().number(kMaxChapterStars));
+        t->setText(engine().strings().number(total) + "/" + engine().strings().number(maxStarsOf(store().currentChapterName)));
     SetCompleteTitleText();
     if (dt::Text* t = childText(complete, "TotalStarsLabel"))
         t->setKey(relaxed_ ? "level.complete.relaxed_note" : "level.complete.chapter_stars");
@@ -155,7 +156,7 @@ void GameController::NextLevelButton() {
     if (!wired_) return;
     GlobalVariables& gv = store();
     if ((numberOfStarsAchieved >= 1 || (relaxed_ && storedTimedStars() >= 1)) &&
-        gv.currentLevelIndex == kLevelsPerChapter) {
+        gv.currentLevelIndex == levelsIn(gv.currentChapterName)) {
         OpenPanel(chapterDoneCanvas.get());
         return;
     }

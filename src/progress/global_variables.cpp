@@ -2,6 +2,7 @@
 
 #include "platform/engine.h"
 #include "platform/prefs.h"
+#include "progress/installed_packs.h"
 
 namespace game {
 
@@ -34,7 +35,8 @@ dt::SceneObject& rootOf(dt::SceneObject& o) {
 int* GlobalVariables::TotalStarsOf(std::string_view chapterId) {
     for (std::size_t i = 0; i < kChapterIds.size(); ++i)
         if (kChapterIds[i] == chapterId) return &(this->*kTotalFields[i]);
-    return nullptr;
+    auto pack = packTotalStars_.find(chapterId);
+    return pack == packTotalStars_.end() ? nullptr : &pack->second;
 }
 
 const int* GlobalVariables::TotalStarsOf(std::string_view chapterId) const {
@@ -59,6 +61,8 @@ void GlobalVariables::LoadTotalStars() {
     dt::PrefStore& prefs = engine().prefs();
     for (std::size_t i = 0; i < kChapterIds.size(); ++i)
         this->*kTotalFields[i] = prefs.getInt(totalStarsKey(kChapterIds[i]), 0);
+    packTotalStars_.clear();
+    for (const InstalledPack& pack : installedPacks()) packTotalStars_[pack.id] = prefs.getInt(totalStarsKey(pack.id), 0);
 }
 
 void GlobalVariables::LoadAudioSettings() {
@@ -82,6 +86,7 @@ void GlobalVariables::SaveGlobalVariables() {
 void GlobalVariables::SaveTotalStars(Batch& out) const {
     for (std::size_t i = 0; i < kChapterIds.size(); ++i)
         out[totalStarsKey(kChapterIds[i])] = this->*kTotalFields[i];
+    for (const auto& [id, total] : packTotalStars_) out[totalStarsKey(id)] = total;
 }
 
 void GlobalVariables::SaveAudioSettings(Batch& out) const {

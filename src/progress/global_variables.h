@@ -39,8 +39,8 @@ public:
     // as one transaction.
     void SaveGlobalVariables();
 
-    // The total field of a chapter id (compared with the seven ids in their fixed order);
-    // null when the id names no chapter.
+    // The total field of a chapter id (compared with the seven ids in their fixed order),
+    // else the total of an installed pack (installed_packs.h); null when the id names neither.
     int* TotalStarsOf(std::string_view chapterId);
     const int* TotalStarsOf(std::string_view chapterId) const;
 
@@ -50,6 +50,8 @@ public:
     static void reflect(dt::TypeBuilder<GlobalVariables>& t);
 
 private:
+    // Installed packs' totals, loaded and saved with the chapters' under id + "TotalStars".
+    std::map<std::string, int, std::less<>> packTotalStars_;
     using Batch = std::map<std::string, int>;
     void LoadGlobalVariables();
     void LoadTotalStars();

@@ -15,14 +15,12 @@ Surface themePicture(const std::string& set, std::uint64_t seed, int level, int 
     return renderScene(composeLevel(themeFor(set), level, rng, w, h));
 }
 
-// A chapter card: the chapter's art framed at the top, a plate below for its title.
-Surface chapterCard(const std::string& set, std::uint64_t seed) {
+// A chapter card: art framed at the top (left empty and dark when there is none: a level
+// pack's card, whose picture the picker lays over that frame), a plate below for its title.
+Surface cardFrame(Rgb base, const Surface* art) {
     const int w = 600, h = 800;
-    Surface art = themePicture(set, seed, 4, 1024, 1027);
     Surface card(w, h, true);
     Context cr(card);
-    const Theme& theme = themeFor(set);
-    Rgb base = theme.moods.front().skyTop;
     roundedRect(cr, 14, 12, w - 28, h - 30, 46);
     {
         Saved keep(cr);
@@ -35,10 +33,14 @@ Surface chapterCard(const std::string& set, std::uint64_t seed) {
     cairo_save(cr);
     cairo_clip_preserve(cr);
     cairo_new_path(cr);
-    cairo_translate(cr, 36, 34);
-    cairo_scale(cr, (w - 72.0) / art.width(), 540.0 / art.height());
-    cairo_set_source_surface(cr, art.get(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    if (art) {
+        cairo_translate(cr, 36, 34);
+        cairo_scale(cr, (w - 72.0) / art->width(), 540.0 / art->height());
+        cairo_set_source_surface(cr, art->get(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    } else {
+        setColour(cr, hex("#1a1428"), 1);
+    }
     cairo_paint(cr);
     cairo_restore(cr);
     roundedRect(cr, 36, 34, w - 72, 540, 30);
@@ -47,6 +49,11 @@ Surface chapterCard(const std::string& set, std::uint64_t seed) {
     roundedRect(cr, 50, 610, w - 100, 130, 40);
     paintShape(cr, hex("#fff6e0"), {0.1, 0.2, 4});
     return card;
+}
+
+Surface chapterCard(const std::string& set, std::uint64_t seed) {
+    Surface art = themePicture(set, seed, 4, 1024, 1027);
+    return cardFrame(themeFor(set).moods.front().skyTop, &art);
 }
 
 Surface menuBackground(const std::string& set, std::uint64_t seed) {
@@ -92,6 +99,7 @@ void addUiSceneJobs(const std::string& out, std::uint64_t seed, std::vector<std:
         writePng(menuBackground("classic", seed), out + "/ui/bg_classic.png");
         writePng(plainBackground(hex("#5a3ab8"), hex("#e0609a"), seed, true), out + "/ui/bg_picker.png");
         writePng(plainBackground(hex("#1e1446"), hex("#5a2a8a"), seed + 1, true), out + "/ui/bg_intro.png");
+        writePng(cardFrame(hex("#6a5a9a"), nullptr), out + "/ui/card_pack.png");
     });
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+// Reads one level pack folder and checks what the game will play from it:
+//   pack.json  { "id": "myPhotos", "title": "My Photos", "card": "card.png" }  (card optional)
+//   1/ .. N/   one folder per level (N from 1 to 24) as `levelgen import` or `levelgen photo`
+//              writes it: left.png, right.png, thumb.png, diffs.json
+// The pictures must be whole (a PNG, JPEG or WebP that is not cut short) and diffs.json must
+// be exactly fifteen difference objects (name, position, BoxCollider2D size, ObjectHit) on
+// the left picture: the level scene includes it, so nothing else may come in that way.
+#include <optional>
+#include <string>
+
+#include "progress/installed_packs.h"
+
+namespace app {
+
+struct PackFolder {
+    game::InstalledPack pack;
+    std::string dir;   // the folder, as given
+    std::string card;  // the card picture's file; the first level's thumbnail when none is named
+};
+
+// The pack, or nullopt with `problem` set to one line naming the file at fault and what is wrong.
+std::optional<PackFolder> readPackFolder(const std::string& dir, std::string& problem);
+
+}  // namespace app
