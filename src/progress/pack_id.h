@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "progress/pref_keys.h"
+#include "pref_keys.h"  // beside this file, so the level tools find it too
 
 namespace game {
 

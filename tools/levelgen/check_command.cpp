@@ -10,6 +10,7 @@
 #include "contact_sheet.h"
 #include "error.h"
 #include "level_maker.h"
+#include "pack_writer.h"
 #include "parallel.h"
 #include "validator.h"
 
@@ -84,6 +85,70 @@ void printLevels(const std::vector<std::string>& sets, const std::map<std::strin
 
 }  // namespace
 
+namespace {
+
+struct LevelToCheck {
+    std::string set;
+    int level;
+    std::string dir;
+};
+
+// Checks the levels in parallel, prints the tables and every failure (after the ones given),
+// writes contact sheets into sheetsDir unless it is empty; the exit code.
+int checkLevels(const std::vector<LevelToCheck>& list, std::vector<std::string> failures, const std::vector<std::string>& sets,
+                unsigned threads, const std::string& sheetsDir) {
+    namespace fs = std::filesystem;
+    std::vector<std::unique_ptr<Loaded>> levels;
+    std::vector<std::function<void()>> jobs;
+    for (const LevelToCheck& c : list) {
+        levels.push_back(std::make_unique<Loaded>());
+        Loaded* l = levels.back().get();
+        l->data.set = c.set;
+        l->data.level = c.level;
+        jobs.push_back([l, c] {
+            std::string label = c.set + "/" + std::to_string(c.level);
+            try {
+                l->data = readLevelJson(c.dir + "/level.json");
+                l->left = Surface::readPng(c.dir + "/left.png");
+                Surface right = Surface::readPng(c.dir + "/right.png");
+                l->check = checkLevel(l->data, l->left, right, label);
+                for (std::string& f : checkDiffObjects(c.dir + "/diffs.json", l->data, label))
+                    l->check.failures.push_back(std::move(f));
+            } catch (const Error& e) {
+                l->error = label + ": " + e.what();
+            }
+        });
+    }
+    runParallel(jobs, threads ? threads : defaultThreads());
+
+    std::map<std::string, std::vector<Loaded*>> bySet;
+    for (auto& l : levels) {
+        if (!l->error.empty()) failures.push_back(l->error);
+        else bySet[l->data.set].push_back(l.get());
+        for (const std::string& f : l->check.failures) failures.push_back(f);
+    }
+    printTable(sets, bySet);
+    printLevels(sets, bySet);
+
+    if (!sheetsDir.empty()) {
+        fs::create_directories(sheetsDir);
+        for (const auto& [set, entriesOf] : bySet) {
+            std::vector<SheetEntry> entries;
+            for (Loaded* l : entriesOf) entries.push_back({l->data, &l->left});
+            writeContactSheet(sheetsDir + "/contact_" + set + ".png", set, entries);
+        }
+    }
+    for (const std::string& f : failures) std::fprintf(stderr, "levelgen check: %s\n", f.c_str());
+    if (!failures.empty()) {
+        std::fprintf(stderr, "levelgen check: %zu problems\n", failures.size());
+        return 1;
+    }
+    std::printf("levelgen check: %zu levels pass\n", levels.size());
+    return 0;
+}
+
+}  // namespace
+
 int runCheck(const std::string& out, unsigned threads) {
     namespace fs = std::filesystem;
     if (!fs::is_directory(out + "/levels")) {
@@ -97,8 +162,7 @@ int runCheck(const std::string& out, unsigned threads) {
             sets.push_back(entry.path().filename().string());
     std::sort(sets.begin() + static_cast<long>(allSets().size()), sets.end());
 
-    std::vector<std::unique_ptr<Loaded>> levels;
-    std::vector<std::function<void()>> jobs;
+    std::vector<LevelToCheck> list;
     std::vector<std::string> missing;
     for (const std::string& set : sets) {
         bool known = std::find(allSets().begin(), allSets().end(), set) != allSets().end();
@@ -108,54 +172,33 @@ int runCheck(const std::string& out, unsigned threads) {
                 if (entry.is_directory()) count = std::max(count, std::atoi(entry.path().filename().c_str()));
         for (int n = 1; n <= count; ++n) {
             std::string dir = out + "/levels/" + set + "/" + std::to_string(n);
-            if (!fs::is_directory(dir)) {
-                missing.push_back(set + "/" + std::to_string(n) + ": missing level folder " + dir);
-                continue;
-            }
-            levels.push_back(std::make_unique<Loaded>());
-            Loaded* l = levels.back().get();
-            l->data.set = set;
-            l->data.level = n;
-            jobs.push_back([l, dir, set, n] {
-                std::string label = set + "/" + std::to_string(n);
-                try {
-                    l->data = readLevelJson(dir + "/level.json");
-                    l->left = Surface::readPng(dir + "/left.png");
-                    Surface right = Surface::readPng(dir + "/right.png");
-                    l->check = checkLevel(l->data, l->left, right, label);
-                    for (std::string& f : checkDiffObjects(dir + "/diffs.json", l->data, label))
-                        l->check.failures.push_back(std::move(f));
-                } catch (const Error& e) {
-                    l->error = label + ": " + e.what();
-                }
-            });
+            if (!fs::is_directory(dir)) missing.push_back(set + "/" + std::to_string(n) + ": missing level folder " + dir);
+            else list.push_back({set, n, dir});
         }
     }
-    runParallel(jobs, threads ? threads : defaultThreads());
+    return checkLevels(list, missing, sets, threads, out + "/check");
+}
 
-    std::map<std::string, std::vector<Loaded*>> bySet;
-    std::vector<std::string> failures = missing;
-    for (auto& l : levels) {
-        if (!l->error.empty()) failures.push_back(l->error);
-        else bySet[l->data.set].push_back(l.get());
-        for (const std::string& f : l->check.failures) failures.push_back(f);
-    }
-    printTable(sets, bySet);
-    printLevels(sets, bySet);
+int runCheckPack(const std::string& pack, unsigned threads) {
+    std::vector<std::string> problems;
+    PackContents contents = readPackContents(pack, problems);
+    std::vector<LevelToCheck> list;
+    for (int n = 1; n <= contents.levels; ++n) list.push_back({contents.id, n, pack + "/" + std::to_string(n)});
+    return checkLevels(list, problems, {contents.id}, threads, "");
+}
 
-    fs::create_directories(out + "/check");
-    for (const auto& [set, list] : bySet) {
-        std::vector<SheetEntry> entries;
-        for (Loaded* l : list) entries.push_back({l->data, &l->left});
-        writeContactSheet(out + "/check/contact_" + set + ".png", set, entries);
-    }
-    for (const std::string& f : failures) std::fprintf(stderr, "levelgen check: %s\n", f.c_str());
-    if (!failures.empty()) {
-        std::fprintf(stderr, "levelgen check: %zu problems\n", failures.size());
+int runCheckLevel(const std::string& level, unsigned threads) {
+    std::string set = "level";
+    int n = 1;
+    try {
+        const LevelData data = readLevelJson(level + "/level.json");
+        set = data.set;
+        n = data.level;
+    } catch (const Error& e) {
+        std::fprintf(stderr, "levelgen check: %s\n", e.what());
         return 1;
     }
-    std::printf("levelgen check: %zu levels pass\n", levels.size());
-    return 0;
+    return checkLevels({{set, n, level}}, {}, {set}, threads, "");
 }
 
 }  // namespace levelgen

@@ -1,7 +1,9 @@
 #pragma once
-// The tool's three commands. Each returns the process exit code and prints its own errors.
+// The tool's commands. Each returns the process exit code and prints its own errors.
 #include <cstdint>
 #include <string>
+
+#include "pack_writer.h"
 
 namespace levelgen {
 
@@ -14,12 +16,23 @@ struct GenerateOptions {
 int runGenerate(const GenerateOptions& options);
 
 int runCheck(const std::string& out, unsigned threads);
+int runCheckPack(const std::string& pack, unsigned threads);    // one level pack folder
+int runCheckLevel(const std::string& level, unsigned threads);  // one level folder
 
 struct ImportOptions {
-    std::string left, right, out;
-    std::string set = "imported";
-    int level = 1;
+    std::string left, right;
+    LevelTargetOptions target;
 };
 int runImport(const ImportOptions& options);
+
+enum class Difficulty { Easy, Normal, Hard };
+
+struct PhotoOptions {
+    std::string picture;
+    LevelTargetOptions target;
+    std::uint64_t seed = 1;
+    Difficulty difficulty = Difficulty::Normal;
+};
+int runPhoto(const PhotoOptions& options);
 
 }  // namespace levelgen

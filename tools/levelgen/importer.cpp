@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "error.h"
+#include "picture_file.h"
 #include "pixel_change.h"
 #include "validator.h"
 
@@ -54,6 +55,23 @@ Rect padToTap(const Rect& core, const WorldMapping& map, const Rect& picture) {
 std::string place(const Rect& r) {
     return "(" + std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" +
            std::to_string(r.h) + ")";
+}
+
+// The validator's failures, each region named with its place and size.
+std::string withPlaces(const std::vector<std::string>& failures, const std::vector<Region>& regions) {
+    std::string all;
+    for (std::string f : failures) {
+        // "set/1: Diff05: ..." names the region; its place and size follow its name.
+        for (const Region& r : regions) {
+            const std::string name = ": " + r.name + ": ";
+            if (std::size_t at = f.find(name); at != std::string::npos) {
+                f.insert(at + name.size() - 2, " at " + place(r.rect));
+                break;
+            }
+        }
+        all += (all.empty() ? "" : "; ") + f;
+    }
+    return all;
 }
 
 }  // namespace
@@ -127,16 +145,18 @@ std::vector<Rect> findDifferenceRegions(const Surface& left, const Surface& righ
     return regions;
 }
 
-LevelData importLevel(const std::string& leftPath, const std::string& rightPath, const std::string& outDir,
-                      const std::string& set, int level) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(outDir, ec)) throw Error(outDir + ": output folder does not exist");
-    Surface left = Surface::readPng(leftPath);
-    Surface right = Surface::readPng(rightPath);
-    if (left.width() != right.width() || left.height() != right.height())
-        throw Error("the pictures differ in size: " + leftPath + " is " + std::to_string(left.width()) + "x" +
-                    std::to_string(left.height()) + ", " + rightPath + " is " + std::to_string(right.width()) + "x" +
-                    std::to_string(right.height()));
+ImportedLevel importPictures(const std::string& leftPath, const std::string& rightPath, const LevelTarget& target) {
+    const cv::Mat leftFile = readPictureFile(leftPath);
+    const cv::Mat rightFile = readPictureFile(rightPath);
+    if (leftFile.size() != rightFile.size())
+        throw Error("the pictures differ in size: " + leftPath + " is " + describeSize(leftFile) + ", " + rightPath + " is " +
+                    describeSize(rightFile));
+    const FramedPicture leftFramed = fitToFrame(leftFile, kMaxImportWidth, kMaxImportHeight);
+    const FramedPicture rightFramed = fitToFrame(rightFile, kMaxImportWidth, kMaxImportHeight);
+    Surface left = surfaceFromBgr(leftFramed.bgr);
+    Surface right = surfaceFromBgr(rightFramed.bgr);
+    ImportedLevel out{{target.set, target.level, left.width(), left.height(), {}}, leftFramed.letterboxed,
+                      describeSize(leftFile), describeSize(leftFramed.bgr)};
     std::vector<Rect> regions = findDifferenceRegions(left, right);
     if (static_cast<int>(regions.size()) != ValidatorLimits::kRegions) {
         std::string where;
@@ -144,16 +164,22 @@ LevelData importLevel(const std::string& leftPath, const std::string& rightPath,
         throw Error("found " + std::to_string(regions.size()) + (regions.size() == 1 ? " difference" : " differences") + ", needs " +
                     std::to_string(ValidatorLimits::kRegions) + where);
     }
-    LevelData data{set, level, left.width(), left.height(), {}};
-    for (std::size_t i = 0; i < regions.size(); ++i) data.regions.push_back({regionName(static_cast<int>(i)), regions[i], "imported"});
-    LevelCheck check = checkLevel(data, left, right, set + "/" + std::to_string(level));
-    if (!check.ok()) {
-        std::string all;
-        for (const std::string& f : check.failures) all += (all.empty() ? "" : "; ") + f;
-        throw Error("the differences are not all fit to play: " + all);
-    }
-    writeLevelFiles(outDir, data, left, right);
-    return data;
+    for (std::size_t i = 0; i < regions.size(); ++i)
+        out.data.regions.push_back({regionName(static_cast<int>(i)), regions[i], "imported"});
+    LevelCheck check = checkLevel(out.data, left, right, target.set + "/" + std::to_string(target.level));
+    if (!check.ok()) throw Error("the differences are not all fit to play: " + withPlaces(check.failures, out.data.regions));
+    writeLevelFiles(target.dir, out.data, left, right);
+    recordPackLevel(target);
+    return out;
+}
+
+LevelData importLevel(const std::string& leftPath, const std::string& rightPath, const std::string& outDir,
+                      const std::string& set, int level) {
+    LevelTargetOptions options;
+    options.out = outDir;
+    options.set = set;
+    options.level = level;
+    return importPictures(leftPath, rightPath, prepareLevelTarget(options)).data;
 }
 
 }  // namespace levelgen
