@@ -14,6 +14,8 @@ namespace {
 constexpr double kStandOut = 12;
 // The least spread of grey levels in a patch for it to count as textured, not flat.
 constexpr double kMinTexture = 6;
+// The share of a recoloured region's outline that must lie on the picture's own edges.
+constexpr double kOutlineOnEdges = 0.6;
 
 cv::Rect inside(const cv::Rect& r, const cv::Mat& m) { return r & cv::Rect(0, 0, m.cols, m.rows); }
 
@@ -122,6 +124,13 @@ std::optional<Shape> growRegion(const PhotoViews& v, const cv::Rect& area, cv::P
     s.box += area.tl();
     s.area = cv::countNonZero(s.mask);
     if (s.area < sizes.minArea || s.area > sizes.maxArea || s.area < 0.3 * s.box.area()) return std::nullopt;
+    // A region is an object's or a surface's when most of its outline lies on edges of the
+    // picture; one cut out of a smooth blur by colour alone would read as a sticker.
+    cv::Mat core, nearEdge;
+    cv::erode(s.mask, core, cv::getStructuringElement(cv::MORPH_RECT, {3, 3}));
+    const cv::Mat rim = s.mask & ~core;
+    cv::dilate(v.edges(s.box), nearEdge, cv::getStructuringElement(cv::MORPH_ELLIPSE, {7, 7}));
+    if (cv::countNonZero(rim & nearEdge) < kOutlineOnEdges * cv::countNonZero(rim)) return std::nullopt;
     return s;
 }
 

@@ -83,7 +83,7 @@ public:
     std::vector<Placed> run(std::vector<std::string>& misses) {
         const bool upright = placed_.h > placed_.w;
         const int cols = upright ? 3 : 5, rows = upright ? 5 : 3;
-        std::vector<cv::Rect> cells;
+        std::vector<cv::Rect>& cells = cells_;
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c) {
                 const int x0 = placed_.x + placed_.w * c / cols, x1 = placed_.x + placed_.w * (c + 1) / cols;
@@ -124,6 +124,9 @@ private:
         return "(" + std::to_string(c.x) + "," + std::to_string(c.y) + " " + std::to_string(c.width) + "x" + std::to_string(c.height) + ")";
     }
 
+    // Patches a little smaller than the changes, so a grown or mirrored one stays in place.
+    ShapeSizes patchSizes() const { return {sizes_.minArea, (sizes_.minArea + sizes_.maxArea) / 3}; }
+
     using Change = std::function<void(cv::Mat& work, const cv::Rect& workRect)>;
 
     std::optional<Placed> tryKind(Kind k, const cv::Rect& cell) {
@@ -138,6 +141,17 @@ private:
             if ((s.box & cell) == s.box) mine.push_back(&s);
         rng_.shuffle(mine);
         if (mine.size() > 4) mine.resize(4);
+        // In a busy picture (a painting, foliage) nothing stands alone: a textured patch of
+        // the place is what is mirrored, grown or copied there instead.
+        std::vector<Shape> patches;
+        if (mine.empty() && k != Kind::Removed && k != Kind::Recolour)
+            for (int t = 0; t < 3; ++t) {
+                const cv::Rect from = k == Kind::Added ? cells_[static_cast<std::size_t>(rng_.between(0, static_cast<int>(cells_.size()) - 1))] : cell;
+                const cv::Point centre(from.x + rng_.between(from.width / 3, from.width * 2 / 3),
+                                       from.y + rng_.between(from.height / 3, from.height * 2 / 3));
+                if (std::optional<Shape> p = texturedPatch(views_, from, centre, patchSizes())) patches.push_back(std::move(*p));
+            }
+        for (const Shape& p : patches) mine.push_back(&p);
         shapes_ += static_cast<int>(mine.size());
         switch (k) {
             case Kind::Recolour:
@@ -178,6 +192,7 @@ private:
                 // A copy of an object from anywhere, on a spot of this place where it fits.
                 std::vector<const Shape*> sources;
                 for (const Shape& s : allObjects_) sources.push_back(&s);
+                for (const Shape& p : patches) sources.push_back(&p);
                 rng_.shuffle(sources);
                 if (sources.size() > 4) sources.resize(4);
                 for (const Shape* s : sources) {
@@ -246,6 +261,7 @@ private:
     double floor_;
     Rect placed_;
     std::vector<Shape> allObjects_;
+    std::vector<cv::Rect> cells_;
     int candidates_ = 0, shapes_ = 0, tooFaint_ = 0, seams_ = 0;
 };
 
