@@ -1,10 +1,11 @@
-// Generated levels: the same seed gives the same bytes, and every chapter's hardest level
-// still passes the validator.
+// Generated levels: the same seed gives the same bytes, every set moves through its
+// settings, and every chapter's hardest level still passes the validator.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "../scratch_dir.h"
 #include "level_maker.h"
@@ -35,6 +36,30 @@ TEST(Generation, SameSeedGivesByteIdenticalFiles) {
         EXPECT_EQ(a, bytes(root / "b" / level / f));
     }
     EXPECT_NE(bytes(root / "a" / level / "left.png"), bytes(root / "c" / level / "left.png"));
+}
+
+std::string colours(const Mood& m) {
+    return toHex(m.skyTop) + toHex(m.skyLow) + toHex(m.groundTop) + toHex(m.groundLow);
+}
+
+TEST(Generation, EverySetVisitsSixSettingsInTurnWithTheirOwnCast) {
+    for (const std::string& set : allSets()) {
+        SCOPED_TRACE(set);
+        const Theme& theme = themeFor(set);
+        std::set<std::string> used;
+        for (int level = 1; level <= kLevelsPerSet; ++level) {
+            const Setting& here = settingFor(theme, level);
+            used.insert(here.name);
+            if (level < kLevelsPerSet) EXPECT_NE(here.name, settingFor(theme, level + 1).name) << "level " << level;
+            // A return visit comes in another light where the setting has more than one.
+            const int back = level + static_cast<int>(theme.settings.size());
+            if (back <= kLevelsPerSet && here.moods.size() > 1)
+                EXPECT_NE(colours(moodFor(theme, level)), colours(moodFor(theme, back))) << here.name << ", level " << level;
+            EXPECT_FALSE(propsNamed(theme, here, false).empty());
+            EXPECT_NO_THROW(propsNamed(theme, here, true));
+        }
+        EXPECT_GE(used.size(), 6u);
+    }
 }
 
 TEST(Generation, EverySetsHardestLevelPassesTheValidator) {

@@ -23,8 +23,25 @@ void verticalGradient(cairo_t* cr, const Backdrop& b, double from, double to, Rg
 
 // The sky's shading ends at the horizon but fills the whole picture, so a ridge dipping
 // below the horizon never shows bare canvas.
+// Streaks and soft banks of cloud keep a wide sky from reading as one empty patch.
 void skyGradient(cairo_t* cr, const Backdrop& b) {
     verticalGradient(cr, b, 0, b.horizon, b.mood.skyTop, b.mood.skyLow);
+    Rng rng(b.seed ^ 0x51e5u);
+    const Rgb wisp = b.mood.night ? lighten(b.mood.skyTop, 0.25) : lighten(b.mood.skyLow, 0.6);
+    for (int i = 0; i < 26; ++i) {
+        double y = rng.range(20, b.horizon * 0.85), w = rng.range(140, 420);
+        ellipsePath(cr, rng.range(-60, b.width + 60.0), y, w / 2, rng.range(5, 14));
+        fillFlat(cr, wisp, rng.range(0.18, 0.32));
+    }
+    for (int i = 0; i < 10; ++i) {
+        double y = rng.range(30, b.horizon * 0.8), r = rng.range(50, 110);
+        double x = rng.range(0, b.width);
+        cairo_new_path(cr);
+        ellipsePath(cr, x - r * 0.6, y, r * 0.7, r * 0.4);
+        ellipsePath(cr, x, y - r * 0.2, r * 0.8, r * 0.5);
+        ellipsePath(cr, x + r * 0.7, y, r * 0.6, r * 0.35);
+        fillFlat(cr, wisp, rng.range(0.12, 0.22));
+    }
 }
 
 void starField(cairo_t* cr, const Backdrop& b, Rng& rng, int count) {
@@ -66,8 +83,16 @@ void hillBand(cairo_t* cr, const Backdrop& b, Rng& rng, double baseY, double amp
     cairo_stroke(cr);
 }
 
+// Mottled patches, larger towards the front, keep the ground from one flat colour.
 void groundGradient(cairo_t* cr, const Backdrop& b, double fromY) {
     verticalGradient(cr, b, fromY, b.height, b.mood.groundTop, b.mood.groundLow);
+    Rng rng(b.seed ^ static_cast<std::uint64_t>(fromY * 131));
+    for (int i = 0; i < 110; ++i) {
+        double y = rng.range(fromY + 6, b.height), d = 0.3 + 0.7 * (y - fromY) / std::max(1.0, b.height - fromY);
+        ellipsePath(cr, rng.range(-40, b.width + 40.0), y, rng.range(40, 110) * d, rng.range(6, 16) * d);
+        Rgb c = rng.chance(0.5) ? lighten(b.mood.groundTop, 0.14) : darken(b.mood.groundLow, 0.12);
+        fillFlat(cr, c, rng.range(0.25, 0.45));
+    }
 }
 
 void groundSpeckles(cairo_t* cr, const Backdrop& b, Rng& rng, Rgb colour, int count) {

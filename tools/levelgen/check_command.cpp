@@ -32,10 +32,11 @@ std::string size(const Rect& r, const WorldMapping& map) {
 }
 
 // Per set: the tap areas, how plainly the differences show (pixels changed by dE > 15 at
-// 1024 px width: smallest, median, smallest in the first levels) and the settings used.
+// 1024 px width: smallest, median, smallest in the first levels), the settings used and
+// the largest plain, empty patch of any picture.
 void printTable(const std::vector<std::string>& sets, const std::map<std::string, std::vector<Loaded*>>& bySet) {
-    std::printf("%-16s %6s %20s %20s %9s %9s %9s %8s %8s\n", "set", "levels", "smallest region", "median region",
-                "min seen", "median", "min 1-4", "outside", "settings");
+    std::printf("%-16s %6s %20s %20s %9s %9s %9s %8s %8s %8s\n", "set", "levels", "smallest region", "median region",
+                "min seen", "median", "min 1-4", "outside", "settings", "plain %");
     for (const std::string& set : sets) {
         auto it = bySet.find(set);
         if (it == bySet.end()) continue;
@@ -43,10 +44,11 @@ void printTable(const std::vector<std::string>& sets, const std::map<std::string
         std::vector<double> seen;
         std::set<std::string> settings;
         WorldMapping map{it->second.front()->data.width, it->second.front()->data.height};
-        double easiest = -1;
+        double easiest = -1, plain = 0;
         long outside = 0;
         for (const Loaded* l : it->second) {
             outside += l->check.changedOutside;
+            plain = std::max(plain, l->check.plainShare);
             if (!l->data.setting.empty()) settings.insert(l->data.setting);
             for (const RegionCheck& rc : l->check.regions) {
                 rects.push_back(rc.region.rect);
@@ -59,9 +61,9 @@ void printTable(const std::vector<std::string>& sets, const std::map<std::string
         std::sort(seen.begin(), seen.end());
         std::string smallest = rects.empty() ? "-" : size(rects.front(), map);
         std::string median = rects.empty() ? "-" : size(rects[rects.size() / 2], map);
-        std::printf("%-16s %6zu %20s %20s %9.0f %9.0f %9.0f %8ld %8zu\n", set.c_str(), it->second.size(),
+        std::printf("%-16s %6zu %20s %20s %9.0f %9.0f %9.0f %8ld %8zu %8.1f\n", set.c_str(), it->second.size(),
                     smallest.c_str(), median.c_str(), seen.empty() ? 0 : seen.front(),
-                    seen.empty() ? 0 : seen[seen.size() / 2], easiest, outside, settings.size());
+                    seen.empty() ? 0 : seen[seen.size() / 2], easiest, outside, settings.size(), plain * 100);
     }
 }
 
@@ -77,8 +79,8 @@ void printLevels(const std::vector<std::string>& sets, const std::map<std::strin
                 lo = lo < 0 ? rc.visible.scaled : std::min(lo, rc.visible.scaled);
                 hi = std::max(hi, rc.visible.scaled);
             }
-            std::printf("  %2d  %-24s seen %6.0f .. %6.0f\n", l->data.level,
-                        l->data.setting.empty() ? "-" : l->data.setting.c_str(), lo, hi);
+            std::printf("  %2d  %-24s seen %6.0f .. %6.0f  plain %4.1f%%\n", l->data.level,
+                        l->data.setting.empty() ? "-" : l->data.setting.c_str(), lo, hi, l->check.plainShare * 100);
         }
     }
 }

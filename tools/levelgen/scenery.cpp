@@ -43,12 +43,12 @@ void groundTexture(cairo_t* cr, const Backdrop& b, Rng& rng, Ground g) {
             double x = rng.range(-40, b.width + 40), w = 90 * d + 30;
             cairo_move_to(cr, x - w, y);
             cairo_curve_to(cr, x - w / 3, y - 6 * d - 2, x + w / 3, y - 6 * d - 2, x + w, y);
-            strokeLine(cr, g == Ground::Snow ? lighten(top, 0.5) : darken(top, 0.18), 2 + 2 * d, 0.5);
+            strokeLine(cr, g == Ground::Snow ? mix(low, hex("#8aa0d0"), 0.35) : darken(top, 0.18), 2 + 2 * d, 0.6);
         }
         for (int i = 0; i < 90; ++i) {
             double y = rng.range(b.horizon + 20, b.height), d = depthAt(b, y);
             circlePath(cr, rng.range(0, b.width), y, 1.5 + 3 * d);
-            fillFlat(cr, g == Ground::Snow ? Rgb{1, 1, 1} : darken(low, 0.25), 0.55);
+            fillFlat(cr, g == Ground::Snow ? mix(low, hex("#9ab0e0"), 0.3) : darken(low, 0.25), 0.55);
         }
         break;
     case Ground::Cobbles:
@@ -231,6 +231,10 @@ void wallPattern(cairo_t* cr, const Backdrop& b, Rng& rng, Wall wall) {
         break;
     }
     case Wall::Panels:
+        for (double x = 0; x < b.width; x += 36) {
+            cairo_rectangle(cr, x, 0, 14, foot - 170);
+            fillFlat(cr, lighten(base, 0.08), 0.5);
+        }
         cairo_rectangle(cr, 0, foot - 170, b.width, 170);
         fillFlat(cr, darken(base, 0.25));
         for (double x = 16; x < b.width; x += 110) {
@@ -242,8 +246,12 @@ void wallPattern(cairo_t* cr, const Backdrop& b, Rng& rng, Wall wall) {
         strokeLine(cr, lighten(base, 0.2), 6);
         break;
     case Wall::Damask:
-        for (double y = 30; y < foot - 10; y += 60)
-            for (double x = (static_cast<int>(y / 60) % 2) * 40 + 20; x < b.width; x += 80) {
+        for (double x = 0; x < b.width; x += 40) {
+            cairo_rectangle(cr, x, 0, 3, foot);
+            fillFlat(cr, darken(base, 0.12), 0.5);
+        }
+        for (double y = 20; y < foot - 10; y += 40)
+            for (double x = (static_cast<int>(y / 40) % 2) * 20 + 20; x < b.width; x += 40) {
                 starPath(cr, x, y, 14, 6, 4);
                 fillFlat(cr, lighten(base, 0.18), 0.55);
                 circlePath(cr, x, y, 4);
@@ -272,7 +280,9 @@ void wallPattern(cairo_t* cr, const Backdrop& b, Rng& rng, Wall wall) {
     }
 }
 
-void floorPattern(cairo_t* cr, const Backdrop& b, Rng& rng, Floor floor) {
+}  // namespace
+
+void paintFloor(cairo_t* cr, const Backdrop& b, Rng& rng, Floor floor) {
     const Rgb top = b.mood.groundTop, low = b.mood.groundLow;
     cairo_rectangle(cr, 0, b.horizon, b.width, b.height - b.horizon);
     linearFill(cr, b.horizon, b.height, top, low);
@@ -309,11 +319,16 @@ void floorPattern(cairo_t* cr, const Backdrop& b, Rng& rng, Floor floor) {
     }
     case Floor::Carpet:
         rows([&](int i, double y, double h) {
-            for (double x = -40; x < b.width + 40; x += 70) {
-                double xc = xAt(x + (i % 2) * 35, y + h / 2), s = h * 0.35;
+            for (double x = -40; x < b.width + 40; x += 46) {
+                double xc = xAt(x + (i % 2) * 23, y + h / 2), s = h * 0.35;
                 starPath(cr, xc, y + h / 2, s * 1.3, s * 0.5, 4);
-                fillFlat(cr, lighten(top, 0.2), 0.45);
+                fillFlat(cr, lighten(top, 0.22), 0.5);
+                circlePath(cr, xAt(x + 23 - (i % 2) * 23, y + h / 2), y + h / 2, s * 0.25);
+                fillFlat(cr, darken(low, 0.2), 0.5);
             }
+            cairo_move_to(cr, 0, y);
+            cairo_line_to(cr, b.width, y);
+            strokeLine(cr, darken(low, 0.15), 1, 0.35);
         });
         break;
     case Floor::Stone:
@@ -338,8 +353,6 @@ void floorPattern(cairo_t* cr, const Backdrop& b, Rng& rng, Floor floor) {
         break;
     }
 }
-
-}  // namespace
 
 void paintLand(cairo_t* cr, const Backdrop& b, const Land& land) {
     Rng rng(b.seed);
@@ -401,7 +414,7 @@ void paintRoom(cairo_t* cr, const Backdrop& b, const Room& room) {
             polygonPath(cr, {{x, 0}, {x + 60, 0}, {x + 50, 40}, {x + 10, 40}});
             paintShape(cr, hex("#5a3a24"), {0.2, 0.3, 2});
         }
-    floorPattern(cr, b, rng, room.floor);
+    paintFloor(cr, b, rng, room.floor);
     // The skirting where wall meets floor.
     cairo_rectangle(cr, 0, b.horizon - 14, b.width, 16);
     paintShape(cr, darken(b.mood.skyLow, 0.4), {0.2, 0.2, 1.5});

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "rng.h"
 #include "theme.h"
 
 namespace levelgen {
@@ -47,6 +48,8 @@ struct Room {
     Rgb crystal = {0.5, 0.85, 1};
 };
 void paintRoom(cairo_t* cr, const Backdrop& b, const Room& room);
+// A room's floor alone, in perspective, from the horizon down.
+void paintFloor(cairo_t* cr, const Backdrop& b, Rng& rng, Floor floor);
 
 // A street: a row of house fronts along the horizon over a paved ground.
 struct Street {

@@ -37,20 +37,8 @@ void backdrop(cairo_t* cr, const Backdrop& b) {
         paintShape(cr, hex("#fff1c0"), {0.2, 0.2, 2});
     }
     // Carpet.
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, b.horizon, 0, b.height);
-    cairo_pattern_add_color_stop_rgb(g, 0, b.mood.groundTop.r, b.mood.groundTop.g, b.mood.groundTop.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, b.mood.groundLow.r, b.mood.groundLow.g, b.mood.groundLow.b);
-    cairo_set_source(cr, g);
-    cairo_rectangle(cr, 0, b.horizon, b.width, b.height - b.horizon);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-    for (int row = 0; row < 8; ++row) {
-        double y = b.horizon + 30 + row * (b.height - b.horizon) / 8.0;
-        for (int x = (row % 2) * 60; x < b.width + 60; x += 120) {
-            starPath(cr, x, y, 12 + row, 5 + row / 2.0, 4);
-            fillFlat(cr, kGold, 0.25);
-        }
-    }
+    Rng rng(b.seed);
+    paintFloor(cr, b, rng, Floor::Carpet);
     cairo_move_to(cr, 0, b.horizon);
     cairo_line_to(cr, b.width, b.horizon);
     strokeLine(cr, darken(b.mood.skyTop, 0.5), 8);

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <set>
 
+#include "plain_patch.h"
+
 namespace levelgen {
 namespace {
 
@@ -88,6 +90,7 @@ LevelCheck checkLevel(const LevelData& level, const Surface& left, const Surface
             fail(rc.region.name + ": lightness changes in only " + fmt("%.0f", rc.visible.lightScaled) +
                  " pixels (a hue-only change?), needs " + fmt("%.0f", ValidatorLimits::kMinLightPixels));
     }
+    out.plainShare = largestPlainShare(left);
     if (out.changedOutside > 0)
         fail(std::to_string(out.changedOutside) + " changed pixels outside every region, within " +
              where(outsideBounds));

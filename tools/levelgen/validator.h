@@ -35,6 +35,7 @@ struct LevelCheck {
     std::vector<std::string> failures;  // each names the level and the region
     std::vector<RegionCheck> regions;
     long changedOutside = 0;
+    double plainShare = 0;  // the largest plain, empty patch of the left picture (0..1)
     bool ok() const { return failures.empty(); }
 };
 
