@@ -70,7 +70,7 @@ TEST(Validator, CatchesEachFaultAndNamesLevelAndRegion) {
          {"test/1: Diff05: lightness changes in only 0 pixels (a hue-only change?), needs 150"}},
         {"changed pixels outside every region",
          [](Pair& p) { fill(p.right, {kCell - 2, 10, 4, 40}, kDark); },
-         {"test/1: 160 changed pixels outside every region, within (98,10 4x40)"}},
+         {"test/1: 671 visibly changed pixels outside every region (at 1024 px width), within (98,10 4x40)"}},
         {"wrong count",
          [](Pair& p) {
              p.level.regions.pop_back();
@@ -121,6 +121,16 @@ TEST(Validator, AsksTheFirstLevelsForPlainerChanges) {
                 << joined(c);
         }
     }
+}
+
+TEST(Validator, ToleratesFaintNoiseOutsideTheRegionsAsLossyPicturesHaveIt) {
+    // The gutter between two columns of cells, 14 levels brighter: changed, but by dE 5.
+    Pair p = validPair();
+    fill(p.right, {kCell - 2, 0, 4, kGridHeight}, 0xFF8E8E8Eu);
+    LevelCheck c = checkLevel(p.level, p.left, p.right, "test/1");
+    EXPECT_TRUE(c.ok()) << joined(c);
+    EXPECT_EQ(c.changedOutside, 4 * kGridHeight);
+    EXPECT_EQ(c.visibleOutside, 0);
 }
 
 TEST(Validator, RefusesPicturesOfDifferentSizes) {

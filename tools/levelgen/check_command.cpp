@@ -47,7 +47,7 @@ void printTable(const std::vector<std::string>& sets, const std::map<std::string
         double easiest = -1, plain = 0;
         long outside = 0;
         for (const Loaded* l : it->second) {
-            outside += l->check.changedOutside;
+            outside += l->check.visibleOutside;
             plain = std::max(plain, l->check.plainShare);
             if (!l->data.setting.empty()) settings.insert(l->data.setting);
             for (const RegionCheck& rc : l->check.regions) {

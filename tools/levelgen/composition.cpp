@@ -116,7 +116,7 @@ bool placeProp(const Scene& scene, const PropKind& kind, double sizeFactor, Rng&
             it.x = std::clamp(it.x, half + 6, b.width - half - 6);
         } else {
             it.height = h;
-            it.y = rng.range(h + 14, std::max(h + 16, b.horizon - 20));
+            it.y = rng.range(h + 14, std::max(h + 16, b.horizon * scene.setting->skyDepth - 20));
             it.ground = false;
             double half = it.height * kind.aspect / 2;
             it.x = rng.range(half + 6, b.width - half - 6);
@@ -198,9 +198,15 @@ Scene composeLevel(const Theme& theme, int level, Rng& rng, int width, int heigh
     // Props: more and smaller as the chapter goes on; most gather in the groups.
     const double sizeFactor = 1.0 - 0.25 * t;
     const int count = 40 + static_cast<int>(std::lround(16 * t)) + rng.between(0, 6) - landmarks;
+    // No kind crowds the others out: a cast repeats at most this often.
+    const long perKind = std::max(3, count / 8);
     int failures = 0;
     while (static_cast<int>(scene.items.size()) - landmarks < count && failures < 400) {
         const PropKind& k = *rng.pick(scene.cast);
+        if (std::count_if(scene.items.begin(), scene.items.end(), [&](const Item& i) { return i.kind == &k; }) >= perKind) {
+            ++failures;
+            continue;
+        }
         const Anchor* near = k.place == Place::Ground && rng.chance(0.7) ? &rng.pick(groups) : nullptr;
         Item it;
         if (!placeProp(scene, k, sizeFactor, rng, it, near)) {

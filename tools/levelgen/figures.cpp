@@ -338,7 +338,7 @@ void paintCounter(cairo_t* cr, const Look& look) {
     dropShadow(cr, 3, 4, 0.24);
     paintShape(cr, look.main, {0.2, 0.3, 2.2});
     roundedRect(cr, -1.12, -0.5, 2.24, 0.06, 0.02);
-    paintShape(cr, look.accent, {0.35, 0.2, 1.6});
+    paintShape(cr, lighten(look.main, 0.25), {0.35, 0.2, 1.6});
     for (double x = -0.95; x < 1.0; x += 0.3) {
         roundedRect(cr, x, -0.38, 0.22, 0.3, 0.03);
         paintShape(cr, darken(look.main, 0.12), {0.1, 0.2, 1.2});

@@ -81,6 +81,7 @@ struct Setting {
     int minLandmarks = 1, maxLandmarks = 2;
     double horizonMin = 0.48, horizonMax = 0.58;  // fraction of the height
     BackdropFn air = {};                      // drawn over the props (haze, fog, light)
+    double skyDepth = 1;                      // sky props keep above this share of the horizon
 };
 
 struct Theme {

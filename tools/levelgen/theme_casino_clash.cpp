@@ -338,7 +338,8 @@ Theme makeCasinoClashTheme() {
          .landmarks = {"slot machine"},
          .props = {"guest", "money bag", "plant", "neon star", "horseshoe", "floor dice", "floor chips", "cocktail", "slot"},
          .minLandmarks = 0, .maxLandmarks = 1, .horizonMin = 0.52, .horizonMax = 0.58,
-         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.15, .fog = 0.1, .fogColour = hex("#c8a0ff"), .vignette = 0.35}); }},
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.15, .fog = 0.1, .fogColour = hex("#c8a0ff"), .vignette = 0.35}); },
+         .skyDepth = 0.42},
         {.name = "the vault",
          .backdrop = [](cairo_t* cr, const Backdrop& b) {
              paintRoom(cr, b, {.wall = Wall::Tiles, .floor = Floor::Stone, .windows = 0, .lamps = 2, .lampGlow = hex("#fff0c0")});

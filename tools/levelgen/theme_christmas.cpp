@@ -353,7 +353,8 @@ Theme makeChristmasTheme() {
          .landmarks = {"stall"},
          .props = {"present", "gingerbread", "candy cane", "child", "elf", "lamp post", "bell", "star", "snowman"},
          .minLandmarks = 2, .maxLandmarks = 3, .horizonMin = 0.52, .horizonMax = 0.58,
-         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.15, .glow = 0.2, .glowColour = hex("#ffd070")}); }},
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.15, .glow = 0.2, .glowColour = hex("#ffd070")}); },
+         .skyDepth = 0.42},
         {.name = "North Pole",
          .backdrop = [](cairo_t* cr, const Backdrop& b) {
              paintLand(cr, b, {.far = Far::Mountains, .ground = Ground::Snow, .clouds = 2, .moon = true});

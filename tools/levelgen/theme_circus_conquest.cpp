@@ -325,7 +325,8 @@ Theme makeCircusConquestTheme() {
          .landmarks = {"stall", "ticket booth"},
          .props = {"popcorn", "candy floss", "balloon", "clown", "child", "beach ball", "ground balloon", "star"},
          .minLandmarks = 2, .maxLandmarks = 2, .horizonMin = 0.52, .horizonMax = 0.58,
-         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.18}); }},
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.18}); },
+         .skyDepth = 0.42},
         {.name = "backstage",
          .backdrop = [](cairo_t* cr, const Backdrop& b) {
              paintRoom(cr, b, {.wall = Wall::Planks, .floor = Floor::Planks, .windows = 1, .curtains = true, .curtain = hex("#c8283a"), .lamps = 3});

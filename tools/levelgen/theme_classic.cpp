@@ -276,7 +276,8 @@ Theme makeClassicTheme() {
          .landmarks = {},
          .props = {"bench", "mailbox", "tree", "flower", "child", "bird", "bush", "farmer", "cloud"},
          .minLandmarks = 0, .maxLandmarks = 0, .horizonMin = 0.52, .horizonMax = 0.58,
-         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.15}); }},
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.15}); },
+         .skyDepth = 0.42},
         {.name = "farmhouse kitchen",
          .backdrop = [](cairo_t* cr, const Backdrop& b) {
              paintRoom(cr, b, {.wall = Wall::Tiles, .floor = Floor::Checker, .windows = 2, .curtains = true, .curtain = hex("#e84a4a")});

@@ -1,6 +1,6 @@
 // Horror basement: a dim stone cellar with a barred moonlit window, the boiler room, a wine
-// cellar, an old kitchen, a dusty attic and a secret laboratory, with a ghostly cook and a
-// mad scientist among jars, candles, barrels, crates, bottles, cobwebs, spiders and rats.
+// cellar, an old kitchen, a dusty attic and a secret laboratory, with a ghostly cook and an
+// alchemist among jars, candles, barrels, crates, bottles, cobwebs, spiders and rats.
 #include <cmath>
 
 #include "backdrop.h"
@@ -344,7 +344,7 @@ Theme makeHorrorBasementTheme() {
     };
     t.props = {
         personProp("ghostly cook", paintChef, {hex("#c8d0e0"), hex("#b8c8c0")}),
-        personProp("scientist", paintWizard, {hex("#e8e8f0"), hex("#c8e0d0"), hex("#d0d0d8")}),
+        personProp("alchemist", paintWizard, {hex("#e8e8f0"), hex("#c8e0d0"), hex("#d0d0d8")}),
         {.name = "barrel", .paint = paintBarrel, .aspect = 0.75, .minHeight = 90, .maxHeight = 130, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = wood},
         {.name = "candle", .paint = paintCandle, .aspect = 0.3, .minHeight = 50, .maxHeight = 80, .place = Place::Surface, .mirrorShows = false, .hasPart = true, .mains = {hex("#f0e6c8"), hex("#e8d8b0"), hex("#d0c0e0")}},
         {.name = "floor candle", .paint = paintCandle, .aspect = 0.3, .minHeight = 60, .maxHeight = 90, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#f0e6c8"), hex("#e0c8a0")}},
@@ -367,7 +367,7 @@ Theme makeHorrorBasementTheme() {
          .moods = {{hex("#5a3a30"), hex("#7a4a3a"), hex("#5a5050"), hex("#302828"), true},
                    {hex("#3a3a40"), hex("#5a5058"), hex("#4a4a48"), hex("#282828"), true}},
          .landmarks = {"boiler", "barrel stack"},
-         .props = {"barrel", "crate", "rat", "lantern", "broom", "cobweb", "spider", "floor candle", "scientist"},
+         .props = {"barrel", "crate", "rat", "lantern", "broom", "cobweb", "spider", "floor candle", "alchemist"},
          .minLandmarks = 2, .maxLandmarks = 2, .horizonMin = 0.5, .horizonMax = 0.56,
          .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.1, .fog = 0.12, .fogColour = hex("#c8b8b0"), .glow = 0.3, .glowColour = hex("#ff8a3a"), .vignette = 0.45}); }},
         {.name = "wine cellar",
@@ -407,7 +407,7 @@ Theme makeHorrorBasementTheme() {
          .moods = {{hex("#3a4a48"), hex("#5a6a68"), hex("#5a6060"), hex("#283030"), true},
                    {hex("#483a50"), hex("#6a5a70"), hex("#5a5060"), hex("#2a2430"), true}},
          .landmarks = {"table", "bookcase", "boiler"},
-         .props = {"jar", "bottle", "candle", "lantern", "rat", "spider", "cobweb", "scientist", "floor candle", "crate"},
+         .props = {"jar", "bottle", "candle", "lantern", "rat", "spider", "cobweb", "alchemist", "floor candle", "crate"},
          .minLandmarks = 2, .maxLandmarks = 3, .horizonMin = 0.5, .horizonMax = 0.56,
          .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.08, .glow = 0.3, .glowColour = hex("#6aff8a"), .vignette = 0.45}); }},
     };

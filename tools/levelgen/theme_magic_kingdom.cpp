@@ -375,7 +375,8 @@ Theme makeMagicKingdomTheme() {
          .landmarks = {"stall"},
          .props = {"villager", "knight", "wizard", "crown", "potion", "banner", "shield", "lantern", "toadstool", "dragon", "cloud"},
          .minLandmarks = 2, .maxLandmarks = 3, .horizonMin = 0.5, .horizonMax = 0.56,
-         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.2}); }},
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.2}); },
+         .skyDepth = 0.42},
         {.name = "dragon's cave",
          .backdrop = [](cairo_t* cr, const Backdrop& b) {
              paintRoom(cr, b, {.wall = Wall::Rock, .floor = Floor::Rock, .windows = 0, .stalactites = true, .crystals = 9});

@@ -1,5 +1,6 @@
 #include "validator.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
@@ -57,7 +58,13 @@ LevelCheck checkLevel(const LevelData& level, const Surface& left, const Surface
     out.regions.reserve(level.regions.size());
     for (const Region& r : level.regions) out.regions.push_back({r, {}});
     std::vector<Rect> boundsOf(level.regions.size());
-    Rect outsideBounds;
+    // Outside the regions a lossy picture format leaves faint noise, which is fine; a spot a
+    // player could take for a difference is not. Visible changes outside are counted per
+    // cell of 32 px at 1024 px width.
+    const int cell = std::max(1, 32 * left.width() / kReferenceWidth);
+    const int cols = (left.width() + cell - 1) / cell, rows = (left.height() + cell - 1) / cell;
+    std::vector<int> strayInCell(static_cast<std::size_t>(cols * rows), 0);
+    Rect strayBounds;
     left.flush();
     right.flush();
     for (int y = 0; y < left.height(); ++y) {
@@ -74,7 +81,11 @@ LevelCheck checkLevel(const LevelData& level, const Surface& left, const Surface
             }
             if (!held) {
                 ++out.changedOutside;
-                outsideBounds = outsideBounds.united({x, y, 1, 1});
+                if (deltaE76(toLab(left.pixel(x, y)), toLab(right.pixel(x, y))) > kVisibleDeltaE) {
+                    ++out.visibleOutside;
+                    ++strayInCell[static_cast<std::size_t>((y / cell) * cols + x / cell)];
+                    strayBounds = strayBounds.united({x, y, 1, 1});
+                }
             }
         }
     }
@@ -91,9 +102,11 @@ LevelCheck checkLevel(const LevelData& level, const Surface& left, const Surface
                  " pixels (a hue-only change?), needs " + fmt("%.0f", ValidatorLimits::kMinLightPixels));
     }
     out.plainShare = largestPlainShare(left);
-    if (out.changedOutside > 0)
-        fail(std::to_string(out.changedOutside) + " changed pixels outside every region, within " +
-             where(outsideBounds));
+    const double scale = referenceAreaScale(left.width());
+    const int worst = strayInCell.empty() ? 0 : *std::max_element(strayInCell.begin(), strayInCell.end());
+    if (worst * scale > ValidatorLimits::kMaxStrayVisiblePixels)
+        fail(fmt("%.0f", static_cast<double>(out.visibleOutside) * scale) +
+             " visibly changed pixels outside every region (at 1024 px width), within " + where(strayBounds));
     return out;
 }
 

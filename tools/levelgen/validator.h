@@ -1,7 +1,7 @@
 #pragma once
 // Checks one level: exactly fifteen regions, none overlapping, each a big enough tap area,
-// each changed enough for a player to see (in CIELAB, lightness included), and no changed
-// pixel outside them.
+// each changed enough for a player to see (in CIELAB, lightness included), and no visible
+// change outside them.
 #include <string>
 #include <vector>
 
@@ -20,6 +20,9 @@ struct ValidatorLimits {
     static constexpr double kMinVisiblePixelsEasy = 1000;
     // Of those, pixels whose lightness must move too, so no difference relies on hue alone.
     static constexpr double kMinLightPixels = 150;
+    // Outside every region: at most this many visibly changed pixels (at 1024 px width) in
+    // any 32 px cell, so compression noise passes and a stray difference does not.
+    static constexpr double kMaxStrayVisiblePixels = 40;
 
     static double minVisiblePixels(int level) { return level <= kEasyLevels ? kMinVisiblePixelsEasy : kMinVisiblePixels; }
 };
@@ -34,7 +37,8 @@ struct LevelCheck {
     std::string label;                  // "magicKingdom/7"
     std::vector<std::string> failures;  // each names the level and the region
     std::vector<RegionCheck> regions;
-    long changedOutside = 0;
+    long changedOutside = 0;  // pixels changed at all outside every region
+    long visibleOutside = 0;  // of those, pixels a player sees change
     double plainShare = 0;  // the largest plain, empty patch of the left picture (0..1)
     bool ok() const { return failures.empty(); }
 };
