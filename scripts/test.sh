@@ -13,3 +13,8 @@ if [ "${SKIP_SANITIZERS:-0}" != 1 ]; then
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j "$JOBS"
 fi
+# The web page's browser test, once the page has been built here (scripts/web.sh): building
+# it takes minutes, so a fresh machine (CI) skips it.
+if [ -f build-web/site/doubletake.wasm ]; then
+  JOBS="$JOBS" scripts/web.sh --test
+fi

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "compat/content_fetch.h"
 #include "engine_internals.h"
 
 namespace dt {
@@ -85,6 +86,7 @@ std::string Engine::resolveContent(const std::string& relative) const {
         if (fs::path(alias).is_absolute()) return fs::is_regular_file(alias, ec) ? alias : std::string{};
         if (!alias.empty() && alias != relative) rel = alias;
     }
+    compat::fetchContent(rel.generic_string());
     for (const auto& root : config_.contentRoots) {
         fs::path p = fs::path(root) / rel;
         std::error_code ec;

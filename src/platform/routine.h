@@ -13,7 +13,7 @@
 // time), nextFrame, endOfFrame. A Routine is a move-only owner of its coroutine; destroying
 // it (or its component) is the only cancellation, and its locals' destructors run.
 // Take routine parameters by value; do not write lambda coroutines that capture `this`.
-#include <coroutine>
+#include "compat/coroutine.h"
 #include <exception>
 #include <string>
 #include <utility>
@@ -33,13 +33,13 @@ public:
         WaitRequest wait;
         double resumeAt = 0;           // on the clock the wait names
         long long resumeFrame = 0;     // for NextFrame
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : h_(h) {}

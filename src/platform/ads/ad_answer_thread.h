@@ -2,7 +2,8 @@
 // The simulated network's own thread: it runs each job once its delay of real (wall-clock)
 // time has passed, earliest first and, for equal times, in the order scheduled. The jobs
 // post the network's answers to the kit's event queue; nothing of the game runs here.
-// Destroying it stops the thread; jobs not yet due are dropped.
+// Destroying it stops the thread; jobs not yet due are dropped. A page without threads
+// runs the jobs from the browser's timers instead (web/ad_answer_timers.cpp).
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>

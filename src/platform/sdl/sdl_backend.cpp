@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "../compat/page_status.h"
 #include "../draw_list.h"
 #include "../engine.h"
 #include "../log.h"
@@ -131,6 +132,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const WindowOptions& o, std::stri
     TTF_Init();
     b->textures_ = std::make_unique<TextureCache>(b->renderer_, &resolveContent, &report);
     b->updateLetterbox();
+    SDL_AddEventWatch(&SdlBackend::watchVisibility, b.get());
     logLine(std::string("window: ") + std::to_string(int(b->box_.outputSize.x)) + "x" +
             std::to_string(int(b->box_.outputSize.y)) + " pixels, renderer " + info.name +
             (b->vsync_ ? ", vsync" : ", 60 fps cap"));
@@ -138,6 +140,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const WindowOptions& o, std::stri
 }
 
 SdlBackend::~SdlBackend() {
+    SDL_DelEventWatch(&SdlBackend::watchVisibility, this);
     painter_.reset();
     texts_.reset();
     textures_.reset();
@@ -192,6 +195,7 @@ void SdlBackend::onWindowEvent(const SDL_WindowEvent& w, Engine& engine) {
     switch (w.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
         // Only what the window paused is resumed by it: a pause of the game's own (a
         // full-screen advertisement) stays until the game resumes.
         if (!engine.appInBackground()) {
@@ -205,8 +209,13 @@ void SdlBackend::onWindowEvent(const SDL_WindowEvent& w, Engine& engine) {
         pausedByWindow_ = false;
         redraw();
         break;
-    case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SHOWN:
+        if (pausedByWindow_ && engine.appInBackground()) engine.resumeApp();
+        pausedByWindow_ = false;
+        updateFramePeriod();
+        redraw();
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESIZED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
@@ -218,7 +227,21 @@ void SdlBackend::onWindowEvent(const SDL_WindowEvent& w, Engine& engine) {
     }
 }
 
+bool SdlBackend::isVisibilityEvent(const SDL_Event& e) {
+    return e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_SHOWN);
+}
+
+int SdlBackend::watchVisibility(void* self, SDL_Event* e) {
+    auto* b = static_cast<SdlBackend*>(self);
+    if (b->engine_ && isVisibilityEvent(*e) && compat::mayRunBetweenFrames()) {
+        b->onWindowEvent(e->window, *b->engine_);
+        ++b->visibilityHandled_;
+    }
+    return 0;
+}
+
 bool SdlBackend::pollInput(InputState& input, Engine& engine) {
+    engine_ = &engine;
     logicalSize_ = engine.screenSize();
     pointer_.beginFrame(input);
     bool open = true;
@@ -230,6 +253,8 @@ bool SdlBackend::pollInput(InputState& input, Engine& engine) {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+            else if (!isVisibilityEvent(e)) onWindowEvent(e.window, engine);
+            else if (visibilityHandled_ > 0) --visibilityHandled_;  // watchVisibility did it
             else onWindowEvent(e.window, engine);
             updateLetterbox();
             break;

@@ -71,6 +71,10 @@ private:
     void ensurePainter(const Engine& engine);
     void updateFramePeriod();
     void onWindowEvent(const SDL_WindowEvent& w, Engine& engine);
+    // Hiding and showing the window pause and resume the app as the event happens: a web
+    // page sends them from the browser while it runs no frames (its tab is hidden).
+    static int watchVisibility(void* self, SDL_Event* e);
+    static bool isVisibilityEvent(const SDL_Event& e);
     bool writeScreenshot(const std::string& path);
     void takeScreenshot();  // the pending one, from what the output holds now
 
@@ -104,6 +108,8 @@ private:
     bool software_ = false;
     long long framesDrawn_ = 0;
     bool pausedByWindow_ = false;
+    Engine* engine_ = nullptr;  // the engine the frames run, from the first pollInput on
+    int visibilityHandled_ = 0;  // visibility events watchVisibility has handled, still queued
     bool quitAsked_ = false;
     std::optional<std::string> screenshot_;
     bool lastScreenshotOk_ = true;

@@ -7,12 +7,15 @@
 #include <chrono>
 #include <cmath>
 
+#include "../compat/threads.h"
+
 namespace dt::sdl {
 
 namespace {
-unsigned defaultThreads() { return std::clamp(std::thread::hardware_concurrency(), 1u, 8u); }
-// Background decoding leaves cores to the game and to the pictures a frame waits for.
-unsigned backgroundThreads() { return std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u); }
+unsigned defaultThreads() { return std::clamp(compat::hardwareThreads(), 1u, 8u); }
+// Background decoding leaves cores to the game and to the pictures a frame waits for. A
+// build without threads has no background workers: uploadDecoded decodes instead.
+unsigned backgroundThreads() { return compat::kHasThreads ? std::clamp(compat::hardwareThreads() / 2, 1u, 4u) : 0; }
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, Resolver resolve, Reporter report)
@@ -172,8 +175,9 @@ void TextureCache::preload(const std::vector<std::string>& paths, unsigned threa
                 jobs[i].result = decode(jobs[i].file, scale, jobs[i].size);
     };
     {
-        std::vector<std::jthread> pool;
-        for (unsigned i = meanwhile ? 0 : 1; i < threads; ++i) pool.emplace_back(work);
+        compat::JoinedThreads pool;
+        if (compat::kHasThreads)
+            for (unsigned i = meanwhile ? 0 : 1; i < threads; ++i) pool.start(work);
         if (meanwhile) meanwhile();
         work();  // this thread decodes too (what is left)
     }
@@ -214,19 +218,23 @@ void TextureCache::workerLoop() {
             return stop_ || job != background_.end();
         });
         if (stop_) return;
-        job->started = true;
-        const std::string file = job->file;
-        const float scale = decodeScale_;
-        lock.unlock();
-        const Size size = file.empty() ? Size{} : pngSize(file);
-        const bool big = size.w >= kBigPicture || size.h >= kBigPicture;
-        Decoded result = file.empty() || big ? Decoded{} : decode(file, scale);
-        lock.lock();
-        job->deferred = big;
-        job->result = std::move(result);  // the list keeps this element in place while it is started
-        job->done = true;
-        finished_.notify_all();
+        decodeBackgroundJob(*job, lock);
     }
+}
+
+void TextureCache::decodeBackgroundJob(Job& job, std::unique_lock<std::mutex>& lock) {
+    job.started = true;
+    const std::string file = job.file;
+    const float scale = decodeScale_;
+    lock.unlock();
+    const Size size = file.empty() ? Size{} : pngSize(file);
+    const bool big = size.w >= kBigPicture || size.h >= kBigPicture;
+    Decoded result = file.empty() || big ? Decoded{} : decode(file, scale);
+    lock.lock();
+    job.deferred = big;
+    job.result = std::move(result);  // the list keeps this element in place while it is started
+    job.done = true;
+    finished_.notify_all();
 }
 
 bool TextureCache::takeBackgroundJob(const std::string& path, Job& out) {
@@ -245,7 +253,13 @@ size_t TextureCache::uploadDecoded(double budgetSeconds) {
     for (bool first = true;; first = false) {
         Job job;
         {
-            std::lock_guard lock(mutex_);
+            std::unique_lock lock(mutex_);
+            // Without workers this thread decodes the next picture itself, one per call at
+            // least, so a frame stays short.
+            if (workers_.empty() && (first || std::chrono::steady_clock::now() < until)) {
+                auto next = std::find_if(background_.begin(), background_.end(), [](const Job& j) { return !j.started; });
+                if (next != background_.end()) decodeBackgroundJob(*next, lock);
+            }
             auto it = std::find_if(background_.begin(), background_.end(), [](const Job& j) { return j.done; });
             if (it == background_.end() || (!first && std::chrono::steady_clock::now() >= until))
                 return background_.size();

@@ -9,6 +9,8 @@
 // their results into textures a few at a time. Textures are only ever created on the calling
 // thread, the only one that may touch the renderer. A picture nobody preloaded (set by code
 // at run time) is decoded on first use; one still in the background is waited for.
+// A build without threads (compat/threads.h) decodes on the calling thread: preload() all
+// at once, background pictures one or more per uploadDecoded() call.
 #include <SDL.h>
 
 #include <condition_variable>
@@ -111,6 +113,9 @@ private:
     Texture upload(const std::string& path, Decoded& d);
     void startWorkers();
     void workerLoop();
+    // Decodes a queued job (a worker's, or the calling thread's without workers); `lock`
+    // holds mutex_ and is let go while it decodes.
+    void decodeBackgroundJob(Job& job, std::unique_lock<std::mutex>& lock);
     // Takes the job of `path` out of the background queue (waiting while it decodes);
     // false when there is none.
     bool takeBackgroundJob(const std::string& path, Job& out);

@@ -1,0 +1,72 @@
+// Packs the game's content for the web page: node pack_content.mjs CONTENT GENERATED OUT
+//
+// The start pack holds what the intro and the menus need (scenes, settings, fonts, UI art,
+// short sounds); the music is its own pack, fetched right after the start; each chapter has
+// a pack of its level files and thumbnails, fetched when the first is looked up, which in
+// turn fetches the chapter's pack of level pictures in the background. A pack is its files
+// one after another; packs.json says where each file lies. Pack names carry a hash of their
+// bytes, so a browser never mixes a cached old pack with a new build.
+import { createHash } from 'node:crypto';
+import { readdirSync, readFileSync, statSync, writeFileSync, mkdirSync, rmSync } from 'node:fs';
+import { join, relative } from 'node:path';
+
+const [contentDir, generatedDir, outDir] = process.argv.slice(2);
+if (!outDir) {
+  console.error('usage: node pack_content.mjs CONTENT GENERATED OUT');
+  process.exit(2);
+}
+
+function walk(dir) {
+  return readdirSync(dir).sort().flatMap((name) => {
+    const p = join(dir, name);
+    return statSync(p).isDirectory() ? walk(p) : [p];
+  });
+}
+
+// Which pack a generated file goes to; null: not part of the page (the level makers' checks).
+function packOf(rel) {
+  const parts = rel.split('/');
+  if (parts[0] === 'check' || parts.length === 1) return null;
+  if (parts[0] === 'sounds' && parts[1].startsWith('music')) return 'music';
+  if (parts[0] === 'levels') {
+    const picture = /^(left|right)\./.test(parts[parts.length - 1]);
+    return `levels-${parts[1]}` + (picture ? '-pictures' : '');
+  }
+  return 'start';
+}
+
+const files = new Map();  // pack -> [[page path, disk path]]
+const add = (pack, pagePath, disk) => {
+  if (!files.has(pack)) files.set(pack, []);
+  files.get(pack).push([pagePath, disk]);
+};
+for (const f of walk(contentDir)) add('start', '/content/' + relative(contentDir, f), f);
+for (const f of walk(generatedDir)) {
+  const rel = relative(generatedDir, f);
+  const pack = packOf(rel);
+  if (pack) add(pack, '/generated/' + rel, f);
+}
+
+rmSync(outDir, { recursive: true, force: true });
+mkdirSync(outDir, { recursive: true });
+const index = { start: 'start', prefetch: files.has('music') ? ['music'] : [], packs: {} };
+for (const [name, list] of files) {
+  const parts = [];
+  const entries = [];
+  let offset = 0;
+  for (const [pagePath, disk] of list) {
+    const bytes = readFileSync(disk);
+    entries.push([pagePath, offset, bytes.length]);
+    parts.push(bytes);
+    offset += bytes.length;
+  }
+  const data = Buffer.concat(parts);
+  const file = `${name}.${createHash('sha256').update(data).digest('hex').slice(0, 12)}.pack`;
+  writeFileSync(join(outDir, file), data);
+  const then = files.has(name + '-pictures') ? [name + '-pictures'] : undefined;
+  index.packs[name] = { file, size: data.length, files: entries, ...(then && { then }) };
+}
+writeFileSync(join(outDir, 'packs.json'), JSON.stringify(index));
+const mb = (n) => (n / 1e6).toFixed(1) + ' MB';
+console.log(`packs: ${files.size}, start ${mb(index.packs.start.size)}, all ` +
+  mb(Object.values(index.packs).reduce((s, p) => s + p.size, 0)));
