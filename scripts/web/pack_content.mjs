@@ -1,9 +1,9 @@
 // Packs the game's content for the web page: node pack_content.mjs CONTENT GENERATED OUT
 //
 // The start pack holds what the intro and the menus need (scenes, settings, fonts, UI art,
-// short sounds); the music is its own pack, fetched right after the start; each chapter has
-// a pack of its level files and thumbnails, fetched when the first is looked up, which in
-// turn fetches the chapter's pack of level pictures in the background. A pack is its files
+// short sounds) but the menus' backgrounds and the music, two packs fetched right after the
+// start; each chapter has a pack of its level files and thumbnails, fetched when the first
+// is looked up, which in turn fetches the chapter's pack of level pictures in the background. A pack is its files
 // one after another; packs.json says where each file lies. Pack names carry a hash of their
 // bytes, so a browser never mixes a cached old pack with a new build.
 import { createHash } from 'node:crypto';
@@ -28,6 +28,8 @@ function packOf(rel) {
   const parts = rel.split('/');
   if (parts[0] === 'check' || parts.length === 1) return null;
   if (parts[0] === 'sounds' && parts[1].startsWith('music')) return 'music';
+  // Full-screen backgrounds of the menus: the intro has its own, the rest come after it.
+  if (parts[0] === 'ui' && /^bg_/.test(parts[1]) && !/^bg_intro\./.test(parts[1])) return 'backgrounds';
   if (parts[0] === 'levels') {
     const picture = /^(left|right)\./.test(parts[parts.length - 1]);
     return `levels-${parts[1]}` + (picture ? '-pictures' : '');
@@ -49,7 +51,7 @@ for (const f of walk(generatedDir)) {
 
 rmSync(outDir, { recursive: true, force: true });
 mkdirSync(outDir, { recursive: true });
-const index = { start: 'start', prefetch: files.has('music') ? ['music'] : [], packs: {} };
+const index = { start: 'start', prefetch: ['backgrounds', 'music'].filter((p) => files.has(p)), packs: {} };
 for (const [name, list] of files) {
   const parts = [];
   const entries = [];

@@ -2,7 +2,7 @@
 // chapter menu opens, level 1 is played to three stars by clicks (and taps) at its
 // differences, the stars are still there after a reload; hiding the page pauses the game
 // and Escape and the browser's back key go back. Every step's screenshot is checked for
-// drawn content and kept in build-web/test-shots/.
+// drawn content and kept in test-shots/ beside the site (build-web/test-shots/).
 //
 //   node tests/web/browser_test.mjs SITE     (scripts/web.sh --test runs it)
 //
@@ -21,7 +21,7 @@ import { serve } from '../../scripts/web/serve.mjs';
 const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const SITE = resolve(process.argv[2] || join(ROOT, 'build-web/site'));
 const NATIVE = process.env.DT_NATIVE_BIN || join(ROOT, 'build/doubletake');
-const SHOTS = join(ROOT, 'build-web/test-shots');
+const SHOTS = join(dirname(SITE), 'test-shots');
 const require = createRequire(import.meta.url);
 const { chromium } = require('playwright-core');
 
@@ -183,6 +183,11 @@ try {
     await waitScene('Intro');
     await page.waitForFunction(() => Module.dtFirstFrameAt !== undefined);
     measures.introMs = Math.round(await page.evaluate(() => Module.dtFirstFrameAt));
+    // What the page had downloaded by its first frame (the page itself included).
+    measures.firstDownloadMB = (await page.evaluate(() => performance.getEntriesByType('navigation')
+      .concat(performance.getEntriesByType('resource'))
+      .filter((r) => r.responseEnd <= Module.dtFirstFrameAt)
+      .reduce((sum, r) => sum + (r.encodedBodySize || 0), 0)) / 1e6).toFixed(1);
     await settle(500);
     await shot('1-intro');
     return `first frame ${measures.introMs} ms after the page was asked for`;
@@ -306,7 +311,7 @@ try {
 }
 
 const passed = results.filter((r) => r[1]).length;
-console.log(`measured: intro ${measures.introMs} ms, level ${measures.levelMs} ms after the click, ` +
+console.log(`measured: intro ${measures.introMs} ms (${measures.firstDownloadMB} MB downloaded by then), level ${measures.levelMs} ms after the click, ` +
   `frames in the level median ${measures.frameMedianMs} ms, 95th percentile ${measures.frameP95Ms} ms`);
 console.log(`screenshots in ${SHOTS}`);
 console.log(`${passed} passed, ${results.length - passed} failed`);

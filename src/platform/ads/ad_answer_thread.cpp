@@ -4,16 +4,6 @@
 
 namespace dt {
 
-namespace {
-// Heap order: the job due last sinks (std::push_heap keeps the "largest" on top).
-struct Later {
-    template <class J>
-    bool operator()(const J& a, const J& b) const {
-        return a.due != b.due ? a.due > b.due : a.seq > b.seq;
-    }
-};
-}  // namespace
-
 AdAnswerThread::AdAnswerThread() : thread_([this] { loop(); }) {}
 
 AdAnswerThread::~AdAnswerThread() {

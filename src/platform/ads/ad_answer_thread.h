@@ -33,6 +33,10 @@ private:
         std::function<void()> run;
     };
     void loop();
+    // Heap order: the job due last sinks (std::push_heap keeps the "largest" on top).
+    struct Later {
+        bool operator()(const Job& a, const Job& b) const { return a.due != b.due ? a.due > b.due : a.seq > b.seq; }
+    };
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;

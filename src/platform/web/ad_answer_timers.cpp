@@ -12,12 +12,6 @@
 namespace dt {
 
 namespace {
-struct Later {
-    template <class J>
-    bool operator()(const J& a, const J& b) const {
-        return a.due != b.due ? a.due > b.due : a.seq > b.seq;
-    }
-};
 // Objects whose timers may still fire: a timer of one that is gone does nothing.
 std::set<const AdAnswerThread*>& live() {
     static std::set<const AdAnswerThread*> objects;

@@ -58,13 +58,13 @@ Module.dtPacks = (function () {
   });
 
   return {
-    // Resolves once the start pack is in the file system; then fetches the prefetch list.
+    // Resolves once the start pack is in the file system.
     start: function () {
-      return started.then(function (buffer) {
-        unpack(index.start, buffer);
-        (index.prefetch || []).forEach(fetchPack);
-      });
+      return started.then(function (buffer) { unpack(index.start, buffer); });
     },
+    // What comes right after the start (the frame loop calls it once the first frame is
+    // drawn, so it does not compete with what the intro needs).
+    prefetch: function () { (index.prefetch || []).forEach(fetchPack); },
     missing: function (path) {
       var name = owner[path];
       if (!name || state[name] === 'loaded') return false;
