@@ -158,7 +158,7 @@ if [ ! -f build/generated/.stamp ]; then
   echo "The content comes from the native build: building it first"
   JOBS="$JOBS" scripts/setup.sh build
 fi
-emcmake cmake -S . -B "$WEB/game" -DCMAKE_BUILD_TYPE=MinSizeRel -DDT_WEB_PREFIX="$PREFIX" >"$WEB/game.log" 2>&1 ||
+emcmake cmake -S . -B "$WEB/game" -DCMAKE_BUILD_TYPE=Release -DDT_WEB_PREFIX="$PREFIX" >"$WEB/game.log" 2>&1 ||
   { tail -30 "$WEB/game.log"; exit 1; }
 cmake --build "$WEB/game" --target doubletake -j "$JOBS"
 
