@@ -9,9 +9,8 @@ endif()
 # library lacks comes from compat/charconv_floats.h.
 add_compile_definitions(DT_NO_THREADS DT_WEB)
 add_compile_options(-fexceptions "SHELL:-include ${CMAKE_SOURCE_DIR}/src/platform/compat/charconv_floats.h"
-  # This compiler's coroutines are the experimental ones (compat/coroutine.h); the page's
-  # JavaScript inside C++ names its arguments $0, $1, ...
-  -Wno-deprecated-experimental-coroutine -Wno-dollar-in-identifier-extension)
+  # This compiler's coroutines are the experimental ones (compat/coroutine.h).
+  -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 
 # Content lives in the page's file system: authored files and generated ones side by side.
@@ -39,9 +38,11 @@ function(dt_web_platform_sources var)
   set(srcs ${${var}})
   list(FILTER srcs EXCLUDE REGEX ".*/ads/ad_answer_thread\\.cpp$")
   file(GLOB web CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp)
-  # The timers need none of the thread's stop flag.
+  # The page's JavaScript inside C++ names its arguments $0, $1, ...; the timers need none
+  # of the thread's stop flag.
+  set_source_files_properties(${web} PROPERTIES COMPILE_OPTIONS -Wno-dollar-in-identifier-extension)
   set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/web/ad_answer_timers.cpp
-    PROPERTIES COMPILE_OPTIONS -Wno-unused-private-field)
+    PROPERTIES COMPILE_OPTIONS "-Wno-dollar-in-identifier-extension;-Wno-unused-private-field")
   set(${var} ${srcs} ${web} PARENT_SCOPE)
 endfunction()
 

@@ -3,7 +3,7 @@
 // The start pack holds what the intro and the menus need (scenes, settings, fonts, UI art,
 // short sounds) but the menus' backgrounds and the music, two packs fetched right after the
 // start; each chapter has a pack of its level files and thumbnails, fetched when the first
-// is looked up, which in turn fetches the chapter's pack of level pictures in the background. A pack is its files
+// is looked up, and one pack of pictures per level (see nextPictures). A pack is its files
 // one after another; packs.json says where each file lies. Pack names carry a hash of their
 // bytes, so a browser never mixes a cached old pack with a new build.
 import { createHash } from 'node:crypto';
@@ -32,7 +32,7 @@ function packOf(rel) {
   if (parts[0] === 'ui' && /^bg_/.test(parts[1]) && !/^bg_intro\./.test(parts[1])) return 'backgrounds';
   if (parts[0] === 'levels') {
     const picture = /^(left|right)\./.test(parts[parts.length - 1]);
-    return `levels-${parts[1]}` + (picture ? '-pictures' : '');
+    return picture ? `levels-${parts[1]}-${parts[2]}-pictures` : `levels-${parts[1]}`;
   }
   return 'start';
 }
@@ -47,6 +47,20 @@ for (const f of walk(generatedDir)) {
   const rel = relative(generatedDir, f);
   const pack = packOf(rel);
   if (pack) add(pack, '/generated/' + rel, f);
+}
+
+// What a pack's arrival fetches next, in the background: a chapter's first level's
+// pictures after its level files, each level's pictures the next level's, so the chapter's
+// pictures stream in one level at a time while the one a player opens is fetched at once.
+const levelNumber = (name) => Number(name.match(/^levels-.+-(\d+)-pictures$/)?.[1]);
+function nextPictures(name) {
+  const chapter = name.match(/^levels-(.+?)(?:-(\d+)-pictures)?$/);
+  if (!chapter) return undefined;
+  const after = chapter[2] ? Number(chapter[2]) : 0;
+  const next = [...files.keys()]
+    .filter((n) => n.startsWith(`levels-${chapter[1]}-`) && levelNumber(n) > after)
+    .sort((a, b) => levelNumber(a) - levelNumber(b))[0];
+  return next ? [next] : undefined;
 }
 
 rmSync(outDir, { recursive: true, force: true });
@@ -65,7 +79,7 @@ for (const [name, list] of files) {
   const data = Buffer.concat(parts);
   const file = `${name}.${createHash('sha256').update(data).digest('hex').slice(0, 12)}.pack`;
   writeFileSync(join(outDir, file), data);
-  const then = files.has(name + '-pictures') ? [name + '-pictures'] : undefined;
+  const then = nextPictures(name);
   index.packs[name] = { file, size: data.length, files: entries, ...(then && { then }) };
 }
 writeFileSync(join(outDir, 'packs.json'), JSON.stringify(index));

@@ -37,7 +37,10 @@ function driver(scene, commands) {
   const data = mkdtempSync(join(tmpdir(), 'dt-web-positions-'));
   try {
     return execFileSync(NATIVE, ['--headless', '--data-dir', data, '--scene', scene, '--script', '-'],
-      { input: commands.join('\n') + '\n', encoding: 'utf8', stdio: ['pipe', 'pipe', 'ignore'] });
+      { input: commands.join('\n') + '\n', encoding: 'utf8', stdio: ['pipe', 'pipe', 'pipe'] });
+  } catch (e) {
+    const why = String(e.stderr || e.message).trim().split('\n').pop();
+    throw new Error(`the headless driver (${NATIVE}) could not show ${scene}: ${why}`);
   } finally {
     rmSync(data, { recursive: true, force: true });
   }
@@ -132,7 +135,14 @@ async function step(name, body) {
 
 const chromiumPath = process.env.CHROMIUM ||
   execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'], { encoding: 'utf8' }).trim();
-const where = layout();
+let where;
+try {
+  where = layout();
+} catch (e) {
+  console.log(`FAIL where to click: ${e.message}`);
+  console.log('0 passed, 1 failed');
+  process.exit(1);
+}
 mkdirSync(SHOTS, { recursive: true });
 const server = await serve(SITE, 0);
 const url = `http://127.0.0.1:${server.address().port}/?ads=off`;
