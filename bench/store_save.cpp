@@ -1,4 +1,6 @@
-// A progress save: the eleven keys written together in one transaction with one sync.
+// A progress save: the eleven keys written together in one transaction with one sync, as
+// the main thread pays for it (handed to the store's writer) and until it is finished
+// (committed and synced by the writer).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -27,7 +29,7 @@ std::string benchFolder() {
     return pattern;
 }
 
-void BM_SaveElevenKeys(benchmark::State& state) {
+void saveElevenKeys(benchmark::State& state, bool untilFinished) {
     const std::string folder = benchFolder();
     if (folder.empty()) {
         state.SkipWithError("cannot create a folder for the store");
@@ -43,13 +45,24 @@ void BM_SaveElevenKeys(benchmark::State& state) {
             ++generation;
             for (const char* key : kSaveKeys) save[key] = generation;
             store.setMany(save);
+            if (untilFinished) store.flush();
+            else if (generation % 64 == 0) {  // keep the writer's queue as short as play would
+                state.PauseTiming();
+                store.flush();
+                state.ResumeTiming();
+            }
         }
+        store.flush();
         if (!log.lines().empty()) state.SkipWithError(log.lines().front().c_str());
     }
     std::error_code ec;
     fs::remove_all(folder, ec);
 }
-BENCHMARK(BM_SaveElevenKeys)->Unit(benchmark::kMicrosecond)->UseRealTime();  // the sync is waiting, not CPU
+
+void BM_SaveElevenKeysOnTheMainThread(benchmark::State& state) { saveElevenKeys(state, false); }
+void BM_SaveElevenKeysUntilFinished(benchmark::State& state) { saveElevenKeys(state, true); }
+BENCHMARK(BM_SaveElevenKeysOnTheMainThread)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_SaveElevenKeysUntilFinished)->Unit(benchmark::kMicrosecond)->UseRealTime();  // the sync is waiting
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -17,18 +18,28 @@ namespace app {
 
 namespace {
 
+// Quitting waits for the store's writer; progress left unsaved fails the run.
+int withSavesFinished(dt::Engine& engine, int status, std::ostream& err) {
+    std::string why;
+    if (engine.finishSaves(why)) return status;
+    err << "doubletake: " << why << '\n';
+    return status == 0 ? 1 : status;
+}
+
 int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     std::ifstream file;
     if (options.script != "-") {
-        file.open(options.script);
-        if (!file) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(options.script, ec)) file.open(options.script);
+        if (!file.is_open() || !file) {
             err << "doubletake: cannot read the script " << options.script << '\n';
             return 2;
         }
     }
     auto engine = makeEngine(options, std::make_unique<dt::HeadlessBackend>());
     Driver driver(*engine, out, err);
-    return driver.run(options.script == "-" ? std::cin : file);
+    const int status = driver.run(options.script == "-" ? std::cin : file, options.script);
+    return withSavesFinished(*engine, status, err);
 }
 
 int runWindow(const Options& options, std::ostream& err) {
@@ -40,7 +51,7 @@ int runWindow(const Options& options, std::ostream& err) {
         return 1;
     }
     auto engine = makeEngine(options, std::move(backend));
-    return dt::runWindowed(*engine, window);
+    return withSavesFinished(*engine, dt::runWindowed(*engine, window), err);
 }
 
 int dumpPrefs(const Options& options, std::ostream& out) {

@@ -13,6 +13,7 @@ struct SideEffects {
     std::vector<std::string> shares;
     int sleepTimeout = -2;  // last value set (-1 = never sleep), -2 = never set
     bool quitRequested = false;
+    std::vector<std::string> notices;  // short texts shown to the player
 };
 
 // What a backend does with the device services (the SDL backend opens links with the
@@ -24,6 +25,7 @@ public:
     virtual void openUrl(const std::string& /*url*/) {}
     virtual void setSleepTimeout(int /*seconds*/) {}
     virtual void share(const std::string& /*text*/) {}
+    virtual void notify(const std::string& /*text*/) {}
     virtual void quit() {}
 };
 

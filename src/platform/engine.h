@@ -149,6 +149,10 @@ public:
     void openUrl(const std::string& url);
     void setSleepTimeout(int seconds);
     void share(const std::string& text);
+    void notify(const std::string& text);  // a short notice over the game
+    // Waits for the store's writer to finish every save (once the store is open). False,
+    // with `why` set, when progress is left unsaved.
+    bool finishSaves(std::string& why);
     const std::string& appIdentifier() const { return appId_; }
     void setAppIdentifier(std::string id) { appId_ = std::move(id); }
     float listenerVolume() const { return listenerVolume_; }

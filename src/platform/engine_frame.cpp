@@ -85,6 +85,7 @@ bool Engine::frame(double realSeconds) {
     // 5. animations
     internal::advanceAnimations(*this);
     // 6. draw
+    Internals::noticeSaveFailures(*this);
     backend_->present(*this);
     // 7. routines waiting for the end of the frame
     impl_->endOfFrameDone = true;

@@ -59,6 +59,7 @@ struct Engine::Impl {
 
     std::unique_ptr<PrefStore, void (*)(PrefStore*)> prefs{nullptr, nullptr};
     std::unique_ptr<Strings> strings;  // loaded when first asked for
+    std::uint64_t noticedSaveFailures = 0;  // failure spells of the store already shown
 
     // Every object and every component in hierarchy order, rebuilt when the tree version
     // moves on; the frame steps walk copies.
@@ -81,6 +82,8 @@ struct Engine::Internals {
     static std::array<const RootList*, 2> rootLists(const Engine& e) {
         return {e.impl_->building ? &e.impl_->buildRoots : &e.impl_->sceneRoots, &e.impl_->longLivedRoots};
     }
+    // Shows the player one notice each time saving starts failing.
+    static void noticeSaveFailures(Engine& e);
     // Cached lists for the current tree version.
     static const std::vector<Component*>& allComponents(const Engine& e);
     // Every component that is a T, active or not, in hierarchy order.

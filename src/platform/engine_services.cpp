@@ -67,6 +67,11 @@ void Engine::share(const std::string& text) {
     backend_->share(text);
 }
 
+void Engine::notify(const std::string& text) {
+    effects_.notices.push_back(text);
+    backend_->notify(text);
+}
+
 void Engine::setListenerVolume(float v) {
     if (std::isnan(v)) return;
     listenerVolume_ = v < 0 ? 0 : v > 1 ? 1 : v;

@@ -28,6 +28,7 @@ std::string oneLine(std::string_view text) {
 
 void Log::line(std::string_view text) {
     std::string l = oneLine(text);
+    std::lock_guard lock(mutex_);
     if (echo_) std::cerr << l << '\n';
     if (file_) {
         auto* f = static_cast<std::FILE*>(file_);
@@ -39,6 +40,7 @@ void Log::line(std::string_view text) {
 }
 
 bool Log::contains(std::string_view fragment) const {
+    std::lock_guard lock(mutex_);
     for (const auto& l : lines_)
         if (l.find(fragment) != std::string::npos) return true;
     return false;

@@ -1,6 +1,8 @@
 #pragma once
 // The engine log: one line per message, no levels. Lines go to stderr and the log file
-// (when one is open) and are kept in memory so tests and scripts can look at them.
+// (when one is open) and are kept in memory so tests and scripts can look at them. Lines may
+// come from any thread (the preference store's writer logs its failures).
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +18,7 @@ public:
     void setEcho(bool toStderr) { echo_ = toStderr; }
     ~Log();
 private:
+    mutable std::mutex mutex_;
     std::vector<std::string> lines_;
     void* file_ = nullptr;  // FILE*
     bool echo_ = true;

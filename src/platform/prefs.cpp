@@ -1,238 +1,205 @@
 #include "prefs.h"
 
-#include <fcntl.h>
-#include <pwd.h>
-#include <sqlite3.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <ctime>
-#include <filesystem>
-#include <stdexcept>
-#include <system_error>
+#include <algorithm>
+#include <condition_variable>
+#include <limits>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "log.h"
-
-namespace fs = std::filesystem;
+#include "prefs_open.h"
 
 namespace dt {
 
 namespace {
 
-// Why opening a store failed: a store in use by another process is not damaged and must not
-// be moved aside; anything else that stops it from opening is.
-enum class OpenFailure { None, Unusable, Busy };
+// A key's new value, or its removal.
+using Change = std::pair<std::string, std::optional<std::int32_t>>;
+
+std::int32_t saturate(std::int64_t v) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
 
 // Binds a key as text; an empty view may carry no pointer, which SQLite would take for NULL.
 int bindKey(sqlite3_stmt* s, int index, std::string_view key) {
     return sqlite3_bind_text(s, index, key.empty() ? "" : key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
 }
 
-bool isBusy(int code) {
-    int primary = code & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
-}
-
-std::string parentFolder(const std::string& path) {
-    fs::path parent = fs::path(path).parent_path();
-    return parent.empty() ? std::string(".") : parent.string();
-}
-
-// "20240131-235959" in local time, for the name of a store moved aside.
-std::string timeStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
-    return buf;
-}
-
-bool anyExists(const std::string& base) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(base, ec)) || fs::exists(fs::symlink_status(base + "-wal", ec)) ||
-           fs::exists(fs::symlink_status(base + "-shm", ec));
-}
-
-
-void syncFolder(const std::string& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-// Renames the store and its -wal/-shm files to `aside` (+ "-wal", "-shm"), so the moved
-// copy still opens with every commit it held. Nothing is deleted.
-void moveAside(const std::string& path, const std::string& aside) {
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        std::string from = path + suffix;
-        std::error_code ec;
-        if (!fs::exists(fs::symlink_status(from, ec))) continue;
-        fs::rename(from, aside + suffix, ec);
-        if (ec)
-            throw std::runtime_error("cannot move the unusable preference store " + from + " aside to " + aside +
-                                     suffix + ": " + ec.message());
-    }
-    syncFolder(parentFolder(path));
-}
-
 }  // namespace
-
-std::string detail::corruptAsideName(const std::string& path, const std::string& stamp) {
-    std::string base = path + ".corrupt-" + stamp;
-    if (!anyExists(base)) return base;
-    for (int n = 2;; ++n) {
-        std::string candidate = base + "-" + std::to_string(n);
-        if (!anyExists(candidate)) return candidate;
-    }
-}
-
-void ensureWritableFolder(const std::string& folder) {
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec) throw std::runtime_error("cannot create the data folder " + folder + ": " + ec.message());
-    if (!fs::is_directory(folder, ec))
-        throw std::runtime_error("the data folder " + folder + " is not a folder");
-    // A probe file answers "can we write here" for read-only mounts, permissions and ACLs alike.
-    std::string probe = (fs::path(folder) / ".write-probe-XXXXXX").string();
-    int fd = ::mkstemp(probe.data());
-    if (fd < 0) {
-        int err = errno;
-        throw std::runtime_error("cannot write to the data folder " + folder + ": " + std::strerror(err));
-    }
-    ::close(fd);
-    ::unlink(probe.c_str());
-}
 
 struct PrefStore::Impl {
     std::string path;
     Log& log;
+    detail::StoredRows rows;                      // main thread only
+    mutable std::set<std::string, std::less<>> reportedKeys;  // out-of-range keys already logged
+
+    // The writer's own connection and statements; only the writer thread touches them
+    // once it runs.
     sqlite3* db = nullptr;
-    sqlite3_stmt* get = nullptr;
     sqlite3_stmt* put = nullptr;
     sqlite3_stmt* del = nullptr;
-    sqlite3_stmt* list = nullptr;
     sqlite3_stmt* begin = nullptr;
     sqlite3_stmt* commit = nullptr;
     sqlite3_stmt* rollback = nullptr;
+    std::map<std::string, std::optional<std::int32_t>> unsaved;  // writer only: not on disk yet
+
+    // Shared between the main thread and the writer.
+    mutable std::mutex mutex;
+    std::condition_variable wake;       // work queued, or stop
+    mutable std::condition_variable tried;  // the writer finished an attempt
+    std::vector<std::vector<Change>> queue;
+    std::uint64_t queuedWrites = 0;     // writes handed to the writer
+    std::uint64_t triedWrites = 0;      // writes the writer has attempted (committed or not)
+    std::uint64_t committedWrites = 0;
+    bool stopping = false;
+    SaveStatus status;
+    std::function<void(std::uint64_t)> listener;
+    std::thread writer;
 
     Impl(std::string p, Log& l) : path(std::move(p)), log(l) {}
-    ~Impl() { close(); }
 
-    void close() {
-        for (sqlite3_stmt** s : {&get, &put, &del, &list, &begin, &commit, &rollback}) {
-            sqlite3_finalize(*s);
-            *s = nullptr;
-        }
-        if (db) sqlite3_close_v2(db);
-        db = nullptr;
-    }
-
-    std::string dbError() const { return db ? sqlite3_errmsg(db) : "out of memory"; }
-
-    // Runs a statement that returns at most text rows; collects the first column of each.
-    int exec(const char* sql, std::vector<std::string>* rows = nullptr) {
-        sqlite3_stmt* s = nullptr;
-        int rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
-        if (rc != SQLITE_OK) return rc;
-        while ((rc = sqlite3_step(s)) == SQLITE_ROW)
-            if (rows) {
-                const unsigned char* t = sqlite3_column_text(s, 0);
-                rows->push_back(t ? reinterpret_cast<const char*>(t) : "");
+    ~Impl() {
+        if (writer.joinable()) {
+            {
+                std::lock_guard lock(mutex);
+                stopping = true;
             }
-        sqlite3_finalize(s);
-        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+            wake.notify_one();
+            writer.join();
+        }
+        for (sqlite3_stmt** s : {&put, &del, &begin, &commit, &rollback}) sqlite3_finalize(*s);
+        if (db) sqlite3_close_v2(db);
     }
 
-    int prepare(const char* sql, sqlite3_stmt** out) {
-        return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr);
-    }
-
-    // One attempt to open the store as it is on disk. On failure the connection is closed
-    // and `why` says what went wrong.
-    OpenFailure tryOpen(std::string& why) {
-        int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                 nullptr);
-        auto fail = [&](int code, std::string what) {
-            why = std::move(what);
-            close();
-            return isBusy(code) ? OpenFailure::Busy : OpenFailure::Unusable;
-        };
-        if (rc != SQLITE_OK) return fail(rc, dbError());
-        sqlite3_extended_result_codes(db, 1);
-        sqlite3_busy_timeout(db, 2000);
-        // Until the store has passed its check, closing must not checkpoint or remove its WAL:
-        // a store that fails is moved aside with every byte it had.
-        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-
-        std::vector<std::string> check;
-        if ((rc = exec("PRAGMA quick_check", &check)) != SQLITE_OK) return fail(rc, dbError());
-        if (check.size() != 1 || check[0] != "ok")
-            return fail(SQLITE_CORRUPT, "quick check: " + (check.empty() ? std::string("no answer") : check[0]));
-
-        std::vector<std::string> mode;
-        if ((rc = exec("PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) return fail(rc, dbError());
-        if (mode.empty() || mode[0] != "wal") return fail(SQLITE_ERROR, "cannot switch it to WAL mode");
-        if ((rc = exec("PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(rc, dbError());
-
-        if ((rc = exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)")) !=
-            SQLITE_OK)
-            return fail(rc, dbError());
+    void prepareStatements() {
         const std::pair<const char*, sqlite3_stmt**> statements[] = {
-            {"SELECT value FROM prefs WHERE key = ?1", &get},
             {"INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value",
              &put},
             {"DELETE FROM prefs WHERE key = ?1", &del},
-            {"SELECT key, value FROM prefs ORDER BY key", &list},
             {"BEGIN IMMEDIATE", &begin},
             {"COMMIT", &commit},
             {"ROLLBACK", &rollback},
         };
         for (auto [sql, out] : statements)
-            if ((rc = prepare(sql, out)) != SQLITE_OK) return fail(rc, dbError());
-        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-        return OpenFailure::None;
+            if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr) != SQLITE_OK)
+                throw std::runtime_error("cannot prepare the preference store " + path + ": " + sqlite3_errmsg(db));
     }
 
-    void open() {
-        ensureWritableFolder(parentFolder(path));
-        std::string why;
-        OpenFailure failure = tryOpen(why);
-        if (failure == OpenFailure::None) return;
-        if (failure == OpenFailure::Busy)
-            throw std::runtime_error("the preference store " + path + " is in use by another process: " + why);
-
-        std::string aside = detail::corruptAsideName(path, timeStamp());
-        moveAside(path, aside);
-        log.line("preference store " + path + " could not be opened (" + why + "); moved it aside to " + aside +
-                 " and started a fresh store");
-        if (tryOpen(why) != OpenFailure::None)
-            throw std::runtime_error("cannot create the preference store " + path + ": " + why);
+    // Changes memory now and hands the same changes to the writer as one transaction.
+    void write(std::vector<Change> changes) {
+        for (const auto& [key, value] : changes) {
+            if (value) rows[key] = {*value, true};
+            else if (auto it = rows.find(key); it != rows.end()) rows.erase(it);
+        }
+        {
+            std::lock_guard lock(mutex);
+            queue.push_back(std::move(changes));
+            ++queuedWrites;
+        }
+        wake.notify_one();
     }
 
-    // Steps a write statement to completion; resets it either way.
-    bool stepWrite(sqlite3_stmt* s) {
+    // Runs a write statement to completion; the SQLite result.
+    static int stepWrite(sqlite3_stmt* s) {
         int rc = sqlite3_step(s);
         sqlite3_reset(s);
         sqlite3_clear_bindings(s);
-        return rc == SQLITE_DONE;
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
     }
 
-    bool bindPut(std::string_view key, std::int32_t value) {
-        return bindKey(put, 1, key) == SQLITE_OK && sqlite3_bind_int(put, 2, value) == SQLITE_OK;
+    // Commits every unsaved change in one transaction; SQLITE_OK or the failing result.
+    int commitUnsaved() {
+        int rc = stepWrite(begin);
+        if (rc != SQLITE_OK) return rc;
+        for (const auto& [key, value] : unsaved) {
+            sqlite3_stmt* s = value ? put : del;
+            bindKey(s, 1, key);
+            if (value) sqlite3_bind_int(s, 2, *value);
+            if ((rc = stepWrite(s)) != SQLITE_OK) break;
+        }
+        if (rc == SQLITE_OK) rc = stepWrite(commit);
+        if (rc != SQLITE_OK) stepWrite(rollback);
+        return rc;
     }
 
-    void reportFailure(const std::string& what) {
-        log.line("preference store " + path + ": " + what + " failed: " + dbError());
+    // The writer: takes what is queued, merges it over what is still unsaved (later values
+    // win, so the order of saves holds) and commits it all at once. A failed attempt keeps
+    // everything for the next one, which comes with the next save (or the close).
+    void run() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait(lock, [&] { return stopping || !queue.empty(); });
+            if (queue.empty() && (unsaved.empty() || status.failedInARow == 0)) break;  // stopping, all done
+            const bool lastTry = queue.empty();  // stopping with unsaved changes: one more try
+            std::vector<std::vector<Change>> batches = std::exchange(queue, {});
+            const std::uint64_t upTo = queuedWrites;
+            lock.unlock();
+            for (auto& batch : batches)
+                for (auto& [key, value] : batch) unsaved[std::move(key)] = value;
+            const int rc = commitUnsaved();
+            const char* why = rc == SQLITE_OK ? "" : sqlite3_errmsg(db);
+            if (rc == SQLITE_OK) unsaved.clear();
+            lock.lock();
+            triedWrites = upTo;
+            noteResult(rc, why);
+            tried.notify_all();
+            if (rc == SQLITE_OK && listener) {
+                auto call = listener;
+                lock.unlock();
+                call(upTo);
+                lock.lock();
+            }
+            if (lastTry) break;
+        }
+    }
+
+    // Under the lock: the status and its log lines, one when saving starts failing and one
+    // when it works again, never one per save.
+    void noteResult(int rc, const char* why) {
+        if (rc == SQLITE_OK) {
+            if (status.failedInARow > 0)
+                log.line("preference store " + path + ": saved again after " + std::to_string(status.failedInARow) +
+                         " failed attempts");
+            committedWrites = triedWrites;
+            status.failedInARow = 0;
+            status.unsavedKeys = 0;
+            status.diskFull = false;
+            status.error.clear();
+            return;
+        }
+        if (status.failedInARow++ == 0) {
+            ++status.failureSpells;
+            log.line("preference store " + path + ": saving failed (" + why + "); " + std::to_string(unsaved.size()) +
+                     " keys are kept in memory and saved with the next save");
+        }
+        status.unsavedKeys = unsaved.size();
+        status.diskFull = (rc & 0xff) == SQLITE_FULL;
+        status.error = why;
+    }
+
+    std::optional<detail::StoredValue> find(std::string_view key) const {
+        auto it = rows.find(key);
+        if (it == rows.end()) return std::nullopt;
+        return it->second;
+    }
+
+    void reportOnce(std::string_view key, const std::string& what) const {
+        if (reportedKeys.emplace(key).second)
+            log.line("preference store " + path + ": \"" + std::string(key) + "\" " + what);
     }
 };
 
 PrefStore::PrefStore(const std::string& path, Log& log) : impl_(std::make_unique<Impl>(path, log)) {
-    impl_->open();
+    detail::OpenedStore opened = detail::openStore(path, log);
+    impl_->db = opened.db;
+    impl_->rows = std::move(opened.rows);
+    impl_->prepareStatements();
+    impl_->writer = std::thread([impl = impl_.get()] { impl->run(); });
 }
 
 PrefStore::~PrefStore() = default;
@@ -240,85 +207,60 @@ PrefStore::~PrefStore() = default;
 const std::string& PrefStore::path() const { return impl_->path; }
 
 std::int32_t PrefStore::getInt(std::string_view key, std::int32_t defaultValue) const {
-    sqlite3_stmt* s = impl_->get;
-    bindKey(s, 1, key);
-    int rc = sqlite3_step(s);
-    std::int32_t value = defaultValue;
-    if (rc == SQLITE_ROW)
-        value = sqlite3_column_int(s, 0);
-    else if (rc != SQLITE_DONE)
-        impl_->reportFailure("reading \"" + std::string(key) + "\"");
-    sqlite3_reset(s);
-    sqlite3_clear_bindings(s);
-    return value;
+    auto v = impl_->find(key);
+    return v && v->numeric ? saturate(v->number) : defaultValue;
 }
 
-bool PrefStore::hasKey(std::string_view key) const {
-    sqlite3_stmt* s = impl_->get;
-    bindKey(s, 1, key);
-    bool found = sqlite3_step(s) == SQLITE_ROW;
-    sqlite3_reset(s);
-    sqlite3_clear_bindings(s);
-    return found;
+std::int32_t PrefStore::getInt(std::string_view key, std::int32_t defaultValue, ValueRange range) const {
+    auto v = impl_->find(key);
+    if (!v) return defaultValue;
+    if (!v->numeric) {
+        impl_->reportOnce(key, "holds no number; read as " + std::to_string(defaultValue));
+        return defaultValue;
+    }
+    const std::int64_t clamped = std::clamp<std::int64_t>(v->number, range.min, range.max);
+    if (clamped != v->number)
+        impl_->reportOnce(key, "holds " + std::to_string(v->number) + ", outside " + std::to_string(range.min) +
+                                   " to " + std::to_string(range.max) + "; read as " + std::to_string(clamped));
+    return static_cast<std::int32_t>(clamped);
 }
 
-void PrefStore::setInt(std::string_view key, std::int32_t value) {
-    // Autocommit: one transaction, synced before this returns (synchronous=FULL).
-    if (!impl_->bindPut(key, value) || !impl_->stepWrite(impl_->put))
-        impl_->reportFailure("writing \"" + std::string(key) + "\"");
-}
+bool PrefStore::hasKey(std::string_view key) const { return impl_->find(key).has_value(); }
+
+void PrefStore::setInt(std::string_view key, std::int32_t value) { impl_->write({{std::string(key), value}}); }
 
 void PrefStore::setMany(const std::map<std::string, std::int32_t>& values) {
     if (values.empty()) return;
-    if (!impl_->stepWrite(impl_->begin)) {
-        impl_->reportFailure("starting a save");
-        return;
-    }
-    for (const auto& [key, value] : values) {
-        if (!impl_->bindPut(key, value) || !impl_->stepWrite(impl_->put)) {
-            impl_->reportFailure("saving \"" + key + "\"");
-            impl_->stepWrite(impl_->rollback);
-            return;
-        }
-    }
-    if (!impl_->stepWrite(impl_->commit)) {
-        impl_->reportFailure("committing a save");
-        impl_->stepWrite(impl_->rollback);
-    }
+    std::vector<Change> changes;
+    changes.reserve(values.size());
+    for (const auto& [key, value] : values) changes.emplace_back(key, value);
+    impl_->write(std::move(changes));
 }
 
-void PrefStore::deleteKey(std::string_view key) {
-    sqlite3_stmt* s = impl_->del;
-    if (bindKey(s, 1, key) != SQLITE_OK || !impl_->stepWrite(s))
-        impl_->reportFailure("deleting \"" + std::string(key) + "\"");
-}
+void PrefStore::deleteKey(std::string_view key) { impl_->write({{std::string(key), std::nullopt}}); }
 
 std::map<std::string, std::int32_t> PrefStore::all() const {
     std::map<std::string, std::int32_t> out;
-    sqlite3_stmt* s = impl_->list;
-    int rc;
-    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-        const unsigned char* k = sqlite3_column_text(s, 0);
-        int n = sqlite3_column_bytes(s, 0);
-        out.emplace(std::string(reinterpret_cast<const char*>(k), static_cast<std::size_t>(n)),
-                    sqlite3_column_int(s, 1));
-    }
-    if (rc != SQLITE_DONE) impl_->reportFailure("listing the keys");
-    sqlite3_reset(s);
+    for (const auto& [key, value] : impl_->rows)
+        if (value.numeric) out.emplace(key, saturate(value.number));
     return out;
 }
 
-std::string defaultDataDir() {
-    // XDG asks to ignore a relative XDG_DATA_HOME.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
-        return (fs::path(xdg) / "doubletake").string();
-    std::string home;
-    if (const char* h = std::getenv("HOME"); h && h[0]) home = h;
-    else if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) home = pw->pw_dir;
-    if (home.empty())
-        throw std::runtime_error("cannot find the user's data folder: neither XDG_DATA_HOME nor HOME is set "
-                                 "(use --data-dir DIR)");
-    return (fs::path(home) / ".local" / "share" / "doubletake").string();
+bool PrefStore::flush() {
+    std::unique_lock lock(impl_->mutex);
+    const std::uint64_t target = impl_->queuedWrites;
+    impl_->tried.wait(lock, [&] { return impl_->triedWrites >= target; });
+    return impl_->status.failedInARow == 0;
+}
+
+SaveStatus PrefStore::saveStatus() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->status;
+}
+
+void PrefStore::setCommitListener(std::function<void(std::uint64_t)> listener) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->listener = std::move(listener);
 }
 
 }  // namespace dt

@@ -1,5 +1,6 @@
-// A store that cannot be used is moved aside, kept whole and logged; a data folder that
-// cannot be written is a clear error.
+// A damaged store has the rows that still read copied into a fresh store and is moved aside,
+// kept whole and logged; a data folder that cannot be written is a clear error; stored
+// values outside their range are read as the nearest valid value.
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -61,6 +62,14 @@ const Damage kDamages[] = {
      }},
 };
 
+// A key of writeHealthyStore's with its value (or the value + 1 a later save wrote).
+bool isHealthyRow(const std::string& key, std::int32_t value) {
+    const std::string prefix = "level-key-number-";
+    if (!key.starts_with(prefix)) return false;
+    const int n = std::stoi(key.substr(prefix.size()));
+    return value == n || value == n + 1;
+}
+
 TEST_F(StoreTest, UnusableStoreIsMovedAsideAndAFreshOneStarts) {
     for (const Damage& d : kDamages) {
         SCOPED_TRACE(d.name);
@@ -77,7 +86,8 @@ TEST_F(StoreTest, UnusableStoreIsMovedAsideAndAFreshOneStarts) {
         dt::Log moveLog;
         moveLog.setEcho(false);
         dt::PrefStore store(storePath, moveLog);
-        EXPECT_TRUE(store.all().empty()) << "the fresh store starts from the defaults";
+        for (const auto& [key, value] : store.all())
+            EXPECT_TRUE(isHealthyRow(key, value)) << "only rows that read are kept: " << key << "=" << value;
         EXPECT_EQ(store.getInt("hintsAmount", 5), 5);
         store.setInt("hintsAmount", 2);
         EXPECT_EQ(store.getInt("hintsAmount", 5), 2);
@@ -102,6 +112,79 @@ TEST_F(StoreTest, UnusableStoreIsMovedAsideAndAFreshOneStarts) {
         EXPECT_NE(moveLog.lines()[0].find(storePath), std::string::npos) << moveLog.lines()[0];
         EXPECT_NE(moveLog.lines()[0].find(aside), std::string::npos) << moveLog.lines()[0];
     }
+}
+
+// The index of the keys is damaged, the table is not: every key is kept.
+TEST_F(StoreTest, DamagedIndexKeepsEveryKey) {
+    writeHealthyStore(storePath, log);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(storePath.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* s = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_schema WHERE type = 'index'", -1, &s, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+    const int indexRoot = sqlite3_column_int(s, 0);
+    sqlite3_finalize(s);
+    sqlite3_close(db);  // the last connection checkpoints: every row is in the main file
+    ASSERT_FALSE(fs::exists(storePath + "-wal"));
+
+    std::string bytes = readBytes(storePath);
+    const std::size_t page = 4096 * static_cast<std::size_t>(indexRoot - 1);
+    ASSERT_LT(page + 4096, bytes.size());
+    for (std::size_t i = page + 8; i < page + 4096; ++i) bytes[i] = static_cast<char>(i * 7);
+    writeBytes(storePath, bytes);
+
+    dt::PrefStore store(storePath, log);
+    const auto rows = store.all();
+    EXPECT_EQ(rows.size(), 2000u);
+    for (const auto& [key, value] : rows) EXPECT_TRUE(isHealthyRow(key, value)) << key;
+    EXPECT_EQ(store.getInt("level-key-number-1234"), 1234);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("copied the 2000 keys"), std::string::npos) << log.lines()[0];
+    EXPECT_NE(log.lines()[0].find(".corrupt-"), std::string::npos) << log.lines()[0];
+}
+
+// Values another program (or a bad disk) left in the store: each read gives a value inside
+// the range asked for, and each bad key is logged once.
+TEST_F(StoreTest, StoredValuesAreReadWithinTheirRange) {
+    {
+        dt::PrefStore store(storePath, log);
+    }
+    struct Case {
+        const char* stored;   // SQL literal
+        std::int32_t plain;   // getInt(key, 5)
+        std::int32_t ranged;  // getInt(key, 5, {0, 999})
+    };
+    const Case cases[] = {
+        {"7", 7, 7},
+        {"-3", -3, 0},
+        {"2147483647", INT32_MAX, 999},
+        {"4294967303", INT32_MAX, 999},  // 2^32 + 7 is not 7
+        {"-9223372036854775808", INT32_MIN, 0},
+        {"1e300", INT32_MAX, 999},
+        {"-1e300", INT32_MIN, 0},
+        {"2.5", 2, 2},
+        {"'lots'", 5, 5},  // text where a number belongs: the default
+        {"x'00ff'", 5, 5},
+    };
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(storePath.c_str(), &db), SQLITE_OK);
+    for (const Case& c : cases) {
+        const std::string sql = std::string("INSERT INTO prefs VALUES ('key ") + std::to_string(&c - cases) + "', " +
+                                c.stored + ")";
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
+    sqlite3_close(db);
+
+    dt::PrefStore store(storePath, log);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const std::string key = "key " + std::to_string(&c - cases);
+        EXPECT_EQ(store.getInt(key, 5), c.plain);
+        EXPECT_EQ(store.getInt(key, 5, {0, 999}), c.ranged);
+        EXPECT_EQ(store.getInt(key, 5, {0, 999}), c.ranged) << "a second read is the same";
+    }
+    EXPECT_EQ(log.lines().size(), 8u) << "one line per key outside the range, none for 7 and 2.5";
 }
 
 TEST_F(StoreTest, HealthyStoreIsNotMovedAside) {

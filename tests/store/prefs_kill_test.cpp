@@ -1,5 +1,6 @@
 // A process saving in a loop and killed with SIGKILL at any moment leaves a store that opens
-// cleanly and holds one whole save: the last one it reported finished, or the one after it.
+// cleanly and holds one whole save: the last one its writer reported finished, or the one
+// after it.
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -25,22 +26,25 @@ int killRounds() {
 #endif
 }
 
-// The child: continues from the generation it finds, writes it to all eleven keys in one
-// save, reports it through the pipe, forever.
+// The child: continues from the generation it finds and writes the next one to all eleven
+// keys in one save, forever; the store's writer reports each save through the pipe once it
+// is committed. The loop waits for the writer only every few saves, so saves queue up.
 [[noreturn]] void saveForever(const std::string& path, int reportFd) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     try {
         dt::Log log;
         log.setEcho(false);
         dt::PrefStore store(path, log);
-        std::int32_t generation = store.getInt(kSaveKeys[0], 0);
-        for (;;) {
-            ++generation;
+        const std::int32_t start = store.getInt(kSaveKeys[0], 0);
+        store.setCommitListener([&](std::uint64_t committed) {
+            const std::int32_t generation = start + static_cast<std::int32_t>(committed);
+            if (::write(reportFd, &generation, sizeof generation) != sizeof generation) ::_exit(0);
+        });
+        for (std::int32_t generation = start + 1;; ++generation) {
             std::map<std::string, std::int32_t> save;
             for (const char* key : kSaveKeys) save[key] = generation;
             store.setMany(save);
-            if (!log.lines().empty()) ::_exit(4);  // a failed save must not be reported
-            if (::write(reportFd, &generation, sizeof generation) != sizeof generation) ::_exit(0);
+            if (generation % 3 == 0 && !store.flush()) ::_exit(4);  // no save may fail
         }
     } catch (...) {
         ::_exit(3);
@@ -112,7 +116,9 @@ TEST_F(StoreTest, SigkillDuringSavesLeavesOldOrNewValues) {
 
         const std::int32_t found = generationIn(check);
         const std::int32_t lastFinished = reported ? reported : held;
-        ASSERT_TRUE(found == lastFinished || found == lastFinished + 1)
+        // No reported save is lost; a later one may have landed unreported (at most the few
+        // that were queued between the child's waits).
+        ASSERT_TRUE(found >= lastFinished && found <= lastFinished + 4)
             << "round " << round << ": store holds generation " << found << ", last reported save "
             << lastFinished;
         held = found;

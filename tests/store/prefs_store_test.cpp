@@ -46,8 +46,8 @@ TEST_F(StoreTest, KeysAreStoredVerbatim) {
     EXPECT_EQ(reopened.all().size(), std::size(keys));
 }
 
-// A child process writes and ends without closing the store (no checkpoint, no destructor);
-// a new process finds every write.
+// A child process writes, waits for the writer to report the saves finished and ends without
+// closing the store (no checkpoint, no destructor); a new process finds every write.
 TEST_F(StoreTest, SurvivesAProcessRestart) {
     pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
@@ -59,7 +59,7 @@ TEST_F(StoreTest, SurvivesAProcessRestart) {
         std::map<std::string, std::int32_t> save;
         for (int i = 0; i < 11; ++i) save[kSaveKeys[i]] = 100 + i;
         store->setMany(save);
-        ::_exit(0);
+        ::_exit(store->flush() ? 0 : 5);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);

@@ -30,7 +30,7 @@ TEST_F(StoreAppTest, DumpPrefsShowsWhatAnEarlierProcessSaved) {
         childLog.setEcho(false);
         dt::PrefStore store(gameStore(), childLog);
         store.setMany({{"hintsAmount", 7}, {"christmasLevelStars12", 3}, {"isMusicOn", 0}});
-        ::_exit(0);
+        ::_exit(store.flush() ? 0 : 5);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);

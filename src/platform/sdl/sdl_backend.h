@@ -45,6 +45,7 @@ public:
     void openUrl(const std::string& url) override { device_.openUrl(url); }
     void setSleepTimeout(int seconds) override { device_.setSleepTimeout(seconds); }
     void share(const std::string& text) override { device_.share(text, now()); }
+    void notify(const std::string& text) override { device_.notify(text, now()); }
     void quit() override { quitAsked_ = true; }
     void wake() override;
 

@@ -29,6 +29,7 @@ public:
     // Negative: the screen never sleeps while the game runs; otherwise the system decides.
     void setSleepTimeout(int seconds);
     void share(const std::string& text, double now);
+    void notify(const std::string& text, double now) { effects_.showNotice(text, now); }
     // Lets go of the haptic device (before SDL shuts down).
     void close();
 
