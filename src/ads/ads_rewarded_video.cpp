@@ -58,7 +58,7 @@ void AdsManager::VideoRewarded() {
         log("AdsManager: a watched video earned hints, but no progress store is loaded to add them to");
         return;
     }
-    gv->hintsAmount += kHintsPerVideo;
+    gv->hintsAmount = addWithin(gv->hintsAmount, kHintsPerVideo, kHintsRange);
     if (inChapterMainMenu()) {
         if (GameMainMenu* menu = engine().findByType<GameMainMenu>()) menu->UpdateHintText();
     } else if (GameController* level = engine().findByType<GameController>()) {

@@ -31,12 +31,15 @@ int Driver::runText(std::string_view script) {
     return run(in);
 }
 
-int Driver::run(std::istream& script) {
+int Driver::run(std::istream& script, const std::string& name) {
     std::string line;
-    for (int number = 1; std::getline(script, line); ++number)
+    for (int number = 1; std::getline(script, line); ++number) {
+        // Editors may start a UTF-8 file with a byte-order mark; it is no part of the command.
+        if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
         if (int status = runLine(line, number)) return status;
+    }
     if (script.bad()) {
-        err_ << "cannot read the script\n";
+        err_ << "cannot read the script " << name << '\n';
         return 2;
     }
     return 0;

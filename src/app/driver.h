@@ -67,7 +67,7 @@ public:
 
     Driver(dt::Engine& engine, std::ostream& out, std::ostream& err);
 
-    int run(std::istream& script);
+    int run(std::istream& script, const std::string& name = "-");
     int runText(std::string_view script);
 
     CommandTable& commands() { return commands_; }

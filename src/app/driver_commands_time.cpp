@@ -22,7 +22,9 @@ CommandResult wait(Driver& d, const ScriptLine& l) {
 
 CommandResult frames(Driver& d, const ScriptLine& l) {
     long long n = 0;
-    if (!readInteger(l.args[0], n) || n < 0) return CommandResult::malformed("N must be a whole number, 0 or more");
+    const long long most = static_cast<long long>(kMaxWait / Driver::kFrameSeconds);  // the same day of frames
+    if (!readInteger(l.args[0], n) || n < 0 || n > most)
+        return CommandResult::malformed("N must be a whole number from 0 to " + std::to_string(most));
     d.runFrames(n);
     return CommandResult::ok();
 }

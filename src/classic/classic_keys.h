@@ -13,6 +13,8 @@ namespace game {
 
 inline constexpr std::string_view kMuteKey = "Mute";
 inline constexpr std::string_view kLevelScorePrefix = "LevelScore";
+inline constexpr int kClassicLevels = 24;
+inline constexpr int kClassicBestScore = 3;  // a stored score is read within 0..3
 
 // "LevelScore" followed by the level's scene name ("LevelScore7").
 inline std::string levelScoreKey(std::string_view levelName) {

@@ -117,7 +117,7 @@ void GameLevelSelect::fillLevelButton(dt::SceneObject& button, const std::string
 }
 
 int GameLevelSelect::storedStars(const std::string& chapter, int level) const {
-    return engine().prefs().getInt(levelStarsKey(chapter, level), 0);
+    return engine().prefs().getInt(levelStarsKey(chapter, level), 0, kLevelStarsRange);
 }
 
 void GameLevelSelect::NextSubChapter() {

@@ -78,6 +78,7 @@ public:
     bool binary(json::binary_t& b) { return place(json::binary(std::move(b)), false); }
 
     bool start_object(std::size_t) {
+        checkDepth();
         place(json(json::value_t::object), false);
         open_.push_back({lastPlaced_, {}});
         return true;
@@ -87,6 +88,7 @@ public:
         return true;
     }
     bool start_array(std::size_t) {
+        checkDepth();
         place(json(json::value_t::array), false);
         open_.push_back({lastPlaced_, {}});
         return true;
@@ -117,6 +119,15 @@ public:
     }
 
 private:
+    // Content never nests this deep; a file that does is refused before any code walks it
+    // (the walks over a value tree recurse).
+    void checkDepth() {
+        if (open_.size() >= JsonDocument::kMaxNesting)
+            throw SceneError(doc_.file_, currentLine(false),
+                             "nests lists and objects deeper than " + std::to_string(JsonDocument::kMaxNesting) +
+                                 " levels");
+    }
+
     struct Open {
         json* value;
         std::vector<int> elementLines;  // arrays only

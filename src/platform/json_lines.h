@@ -13,6 +13,8 @@ namespace dt {
 
 class JsonDocument {
 public:
+    // Lists and objects nested deeper than this are refused (SceneError at the line).
+    static constexpr std::size_t kMaxNesting = 200;
     // Parses `text`; a syntax error throws SceneError(file, line, "does not parse: ...").
     static std::unique_ptr<JsonDocument> parse(std::string_view text, std::string file);
     // Reads and parses the file at `path` (also the name used in messages). A file that

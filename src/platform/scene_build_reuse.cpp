@@ -57,6 +57,10 @@ JsonDocument& SceneBuild::openNested(const json& pathValue, const Scope& scope, 
     std::string relative = text(pathValue, scope, (std::string("the ") + what + " path").c_str());
     resolved = contentPath(relative, what);
     if (resolved.empty()) fail("missing " + std::string(what) + " " + inQuotes(relative) + " (in no content root)");
+    // Each file nests within JsonDocument's limit; files nested in files stay within this.
+    constexpr std::size_t kMaxNestedFiles = 32;
+    if (expanding_.size() >= kMaxNestedFiles)
+        fail(std::string(what) + "s nest deeper than " + std::to_string(kMaxNestedFiles) + " files");
     for (const std::string& open : expanding_)
         if (open == resolved) {
             std::string chain;

@@ -9,6 +9,7 @@
 // difference pairs (ObjectHit + BoxCollider2D each). A pair is still to find while its
 // colliders are enabled. Taps are judged every frame; the countdown is a timed routine that
 // ticks once per second of game time and judges the result at the tick after the last find.
+#include <map>
 #include <string>
 
 #include "platform/collider.h"
@@ -139,6 +140,7 @@ private:
     void recordResult(int stars);
     void recordRelaxedResult();
     int storedTimedStars() const;  // the current level's best timed result
+    void saveChapterGain(const std::string& chapter, int gain, std::map<std::string, int> result);
     // Wiring.
     bool wire();
     void handleBackKey();

@@ -1,5 +1,7 @@
 // GameController: the countdown, the stars, the stored best result, the complete panel and
 // the way on to the next level.
+#include <limits>
+
 #include "ads/ads_manager.h"
 #include "audio/audio_manager.h"
 #include "platform/debug_check.h"
@@ -90,33 +92,36 @@ dt::Routine GameController::GameOver() {
 }
 
 // Only a better result is stored, and only its gain reaches the chapter total, so the total
-// stays the sum of the levels' best results.
+// stays the sum of the levels' best results. The level's key and the total are one save.
 void GameController::recordResult(int stars) {
     GlobalVariables& gv = store();
-    dt::PrefStore& prefs = engine().prefs();
     const std::string key = levelStarsKey(gv.currentChapterName, gv.currentLevelIndex);
-    const int stored = prefs.getInt(key, 0);
+    const int stored = engine().prefs().getInt(key, 0, kLevelStarsRange);
     if (stored >= stars) return;
-    prefs.setInt(key, stars);
-    SetCurrentChapterTotalStars(gv.currentChapterName, stars - stored);
+    saveChapterGain(gv.currentChapterName, stars - stored, {{key, stars}});
 }
 
 int GameController::storedTimedStars() const {
     const GlobalVariables& gv = store();
-    return engine().prefs().getInt(levelStarsKey(gv.currentChapterName, gv.currentLevelIndex), 0);
+    return engine().prefs().getInt(levelStarsKey(gv.currentChapterName, gv.currentLevelIndex), 0, kLevelStarsRange);
 }
 
 void GameController::recordRelaxedResult() {
     const GlobalVariables& gv = store();
     const std::string key = levelRelaxedKey(gv.currentChapterName, gv.currentLevelIndex);
     dt::PrefStore& prefs = engine().prefs();
-    prefs.setInt(key, prefs.getInt(key, 0) + 1);
+    constexpr dt::ValueRange kCount{0, std::numeric_limits<std::int32_t>::max()};
+    prefs.setInt(key, addWithin(prefs.getInt(key, 0, kCount), 1, kCount));  // saturates, never wraps
 }
 
 void GameController::SetCurrentChapterTotalStars(std::string currentChapter, int stars) {
+    saveChapterGain(currentChapter, stars, {});
+}
+
+void GameController::saveChapterGain(const std::string& chapter, int gain, std::map<std::string, int> result) {
     GlobalVariables& gv = store();
-    if (int* total = gv.TotalStarsOf(currentChapter)) *total += stars;
-    gv.SaveGlobalVariables();
+    if (int* total = gv.TotalStarsOf(chapter)) *total = addWithin(*total, gain, kTotalStarsRange);
+    gv.SaveGlobalVariablesWith(std::move(result));
 }
 
 void GameController::OpenCompleteMenu() {
@@ -124,7 +129,7 @@ void GameController::OpenCompleteMenu() {
     DT_CHECK(completePanel, "GameController: no complete panel to open");
     if (!completePanel) return;
     dt::PanelGroup& complete = *completePanel;
-    const int total = engine().prefs().getInt(totalStarsKey(store().currentChapterName), 0);
+    const int total = engine().prefs().getInt(totalStarsKey(store().currentChapterName), 0, kTotalStarsRange);
     if (dt::Text* t = childText(complete, "TotalStarsText"))
         t->setText(engine().strings().number(total) + "/" + engine().strings().number(maxStarsOf(store().currentChapterName)));
     SetCompleteTitleText();
@@ -161,9 +166,10 @@ void GameController::NextLevelButton() {
         return;
     }
     const std::string next = gv.currentChapterName + "Level" + std::to_string(gv.currentLevelIndex + 1);
-    // A level the catalogue lacks (after a chapter's last level) is not entered: the engine
-    // logs the load and stays, and the current level stays the one on screen.
-    if (engine().catalogue().find(next)) gv.currentLevelIndex += 1;
+    // The current level moves on only once the next level's scene has loaded: a level the
+    // catalogue lacks (after a chapter's last level) or whose file fails to load is not
+    // entered, and the current level stays the one on screen.
+    gv.MoveToLevelOnLoad(next, gv.currentLevelIndex + 1);
     engine().loadScene(next);
 }
 

@@ -48,6 +48,16 @@ void GlobalVariables::onSceneStart() {
     LoadGlobalVariables();
 }
 
+void GlobalVariables::MoveToLevelOnLoad(std::string scene, int level) {
+    levelSceneOnLoad_ = std::move(scene);
+    levelOnLoad_ = level;
+}
+
+void GlobalVariables::onSceneLoaded(const std::string& sceneName) {
+    if (!levelSceneOnLoad_.empty() && sceneName == levelSceneOnLoad_) currentLevelIndex = levelOnLoad_;
+    levelSceneOnLoad_.clear();
+}
+
 void GlobalVariables::onAppPaused() { SaveGlobalVariables(); }
 void GlobalVariables::onAppQuit() { SaveGlobalVariables(); }
 
@@ -57,10 +67,23 @@ void GlobalVariables::LoadGlobalVariables() {
     LoadHintAmount();
 }
 
+// A total is the sum of its levels' best stars; a stored total that says otherwise (left by
+// an interrupted save, or edited) is repaired here, with one log line per chapter.
 void GlobalVariables::LoadTotalStars() {
     dt::PrefStore& prefs = engine().prefs();
-    for (std::size_t i = 0; i < kChapterIds.size(); ++i)
-        this->*kTotalFields[i] = prefs.getInt(totalStarsKey(kChapterIds[i]), 0);
+    for (std::size_t i = 0; i < kChapterIds.size(); ++i) {
+        const std::string key = totalStarsKey(kChapterIds[i]);
+        int sum = 0;
+        for (int level = 1; level <= kLevelsPerChapter; ++level)
+            sum += prefs.getInt(levelStarsKey(kChapterIds[i], level), 0, kLevelStarsRange);
+        const int stored = prefs.getInt(key, 0);
+        if (stored != sum && (prefs.hasKey(key) || sum != 0)) {
+            engine().log().line("GlobalVariables: " + key + " was " + std::to_string(stored) +
+                                " but its levels hold " + std::to_string(sum) + " stars; repaired");
+            prefs.setInt(key, sum);
+        }
+        this->*kTotalFields[i] = sum;
+    }
     packTotalStars_.clear();
     for (const InstalledPack& pack : installedPacks()) packTotalStars_[pack.id] = prefs.getInt(totalStarsKey(pack.id), 0);
 }
@@ -72,11 +95,12 @@ void GlobalVariables::LoadAudioSettings() {
 }
 
 void GlobalVariables::LoadHintAmount() {
-    hintsAmount = engine().prefs().getInt(kHintsAmountKey, kStartingHints);
+    hintsAmount = engine().prefs().getInt(kHintsAmountKey, kStartingHints, kHintsRange);
 }
 
-void GlobalVariables::SaveGlobalVariables() {
-    Batch batch;
+void GlobalVariables::SaveGlobalVariables() { SaveGlobalVariablesWith({}); }
+
+void GlobalVariables::SaveGlobalVariablesWith(Batch batch) {
     SaveTotalStars(batch);
     SaveAudioSettings(batch);
     SaveHintAmount(batch);

@@ -9,6 +9,9 @@
 // never stored, so a restart begins with the values the scene file gives them.
 // Per-level stars and the two tutorial flags are written straight to the preference store
 // by the code that changes them (keys in pref_keys.h).
+//
+// Stored values are read within their ranges (pref_keys.h). A chapter total is derived
+// from its levels' stars: the load recomputes it and repairs a stored total that disagrees.
 #include <map>
 #include <string>
 #include <string_view>
@@ -35,16 +38,26 @@ public:
     bool isMusicOn = true;
     bool isSoundOn = true;
 
+    using Batch = std::map<std::string, int>;
+
     // Writes the chapter totals, then the three switches (1 on, 0 off), then the hint count,
     // as one transaction.
     void SaveGlobalVariables();
+    // The same save with `extra` keys in the same transaction (a level's new best goes with
+    // the chapter total it changed, so no kill can part them).
+    void SaveGlobalVariablesWith(Batch extra);
 
     // The total field of a chapter id (compared with the seven ids in their fixed order),
     // else the total of an installed pack (installed_packs.h); null when the id names neither.
     int* TotalStarsOf(std::string_view chapterId);
     const int* TotalStarsOf(std::string_view chapterId) const;
 
+    // `currentLevelIndex` becomes `level` once the scene `scene` has loaded; any other load
+    // (or none) leaves it as it is.
+    void MoveToLevelOnLoad(std::string scene, int level);
+
     void onSceneStart() override;  // survive loads, then load
+    void onSceneLoaded(const std::string& sceneName) override;
     void onAppPaused() override;   // save (resuming writes nothing)
     void onAppQuit() override;     // save
     static void reflect(dt::TypeBuilder<GlobalVariables>& t);
@@ -52,7 +65,6 @@ public:
 private:
     // Installed packs' totals, loaded and saved with the chapters' under id + "TotalStars".
     std::map<std::string, int, std::less<>> packTotalStars_;
-    using Batch = std::map<std::string, int>;
     void LoadGlobalVariables();
     void LoadTotalStars();
     void LoadAudioSettings();
@@ -60,6 +72,9 @@ private:
     void SaveTotalStars(Batch& out) const;
     void SaveAudioSettings(Batch& out) const;
     void SaveHintAmount(Batch& out) const;
+
+    std::string levelSceneOnLoad_;  // the scene whose load moves the current level on
+    int levelOnLoad_ = 0;
 };
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/prefs.h"
+
 namespace game {
 
 // The seven chapter ids, in the order every chapter lookup compares them.
@@ -15,6 +17,18 @@ inline constexpr std::array<std::string_view, 7> kChapterIds = {
 inline constexpr int kLevelsPerChapter = 24;
 inline constexpr int kMaxChapterStars = 72;
 inline constexpr int kStartingHints = 5;
+inline constexpr int kMaxHints = 999;  // hint counts saturate here, far above any real play
+
+// What each stored value may hold; a value outside is read as the nearest one inside.
+inline constexpr dt::ValueRange kLevelStarsRange{0, 3};
+inline constexpr dt::ValueRange kTotalStarsRange{0, kMaxChapterStars};
+inline constexpr dt::ValueRange kHintsRange{0, kMaxHints};
+
+// `value` + `gain`, kept inside `range` (never a signed overflow).
+inline int addWithin(int value, int gain, dt::ValueRange range) {
+    const long long sum = static_cast<long long>(value) + gain;
+    return static_cast<int>(sum < range.min ? range.min : sum > range.max ? range.max : sum);
+}
 
 inline constexpr std::string_view kHintsAmountKey = "hintsAmount";
 inline constexpr std::string_view kVibrationKey = "isVibrationOn";

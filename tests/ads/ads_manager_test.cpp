@@ -2,6 +2,7 @@
 // levels, the level-end interstitial cycle, rewarded videos turned into hints in a level and
 // in the chapter menu, and the not-available notices.
 #include "ads_game_fixture.h"
+#include "progress/pref_keys.h"
 
 namespace ads_test {
 namespace {
@@ -78,6 +79,24 @@ TEST_F(AdsGame, TheLevelEndInterstitialCycle) {
     EXPECT_EQ(logCount(kLoadInterstitial), 3);
     frames(1);
     EXPECT_TRUE(ads().interstitialAdMob->isLoaded());
+}
+
+// A video watched at the hint cap leaves the cap (a stored 2147483647 once wrapped round).
+TEST_F(AdsGame, AVideoAtTheHintCapKeepsTheCap) {
+    bootWith(fill);
+    prefs().setInt("hintsAmount", INT32_MAX);
+    toChapterMenu();
+    ASSERT_EQ(store().hintsAmount, game::kMaxHints);
+    toLevel(1);
+    store().hintsAmount = 0;  // so the hint button offers a video
+    press("Canvas/CanvasMain/HintButton");
+    ASSERT_TRUE(isOpen(kGetHintPanel));
+    store().hintsAmount = game::kMaxHints - 1;
+    press(kGetHintPanel + std::string("/VideoButton"));
+    ASSERT_TRUE(network->rewardShownVideo({"coins", 10}));
+    frames(1);
+    EXPECT_EQ(store().hintsAmount, game::kMaxHints);
+    EXPECT_EQ(prefs().getInt("hintsAmount"), game::kMaxHints);
 }
 
 // In a level: 3 hints whatever the network reports, the counter, the get-hint panel closed

@@ -100,6 +100,8 @@ TEST_F(CliTest, CommandLineErrorsNameTheOption) {
          "doubletake: --scene Nowhere: no scene of that name in the catalogue (3 scenes)"},
         {{"--headless", "--content", kContent, "--data-dir", data, "--script", (dir / "missing.txt").string()}, 2,
          "doubletake: cannot read the script " + (dir / "missing.txt").string()},
+        {{"--headless", "--content", kContent, "--data-dir", data, "--script", dir.string()}, 2,
+         "doubletake: cannot read the script " + dir.string() + "\n"},
         {{"--headless", "--content", (dir / "nothing").string(), "--data-dir", data, "--script", "-"}, 1,
          "doubletake: no catalogue.json in the content folders (" + (dir / "nothing").string() + ")"},
     };

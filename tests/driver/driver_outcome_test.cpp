@@ -45,7 +45,12 @@ TEST_F(DriverTest, ScriptOutcomesNameTheLine) {
         {"frames 2 3\n", 2, "line 1: frames 2 3: malformed, the command is \"frames N\"\n"},
         {"wait soon\n", 2,
          "line 1: wait soon: SECONDS must be a number from 0 to 86400 (the command is \"wait SECONDS\")\n"},
-        {"frames -1\n", 2, "line 1: frames -1: N must be a whole number, 0 or more (the command is \"frames N\")\n"},
+        {"frames -1\n", 2,
+         "line 1: frames -1: N must be a whole number from 0 to 5184000 (the command is \"frames N\")\n"},
+        {"frames 1000000000000\n", 2,
+         "line 1: frames 1000000000000: N must be a whole number from 0 to 5184000 (the command is \"frames N\")\n"},
+        // A byte-order mark before the first command is no part of it.
+        {"\xEF\xBB\xBF" "expect-scene DriverRoom\n", 0, ""},
         {"tap 5000 10\n", 2,
          "line 1: tap 5000 10: the point must lie on the 1920x1080 screen (the command is \"tap X Y\")\n"},
         {"expect-active Canvas/Count maybe\n", 2,

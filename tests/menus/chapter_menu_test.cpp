@@ -121,7 +121,9 @@ TEST_F(ChapterMenuTest, StarTotalAndHintCountOnEntry) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.chapter) + " " + c.stars);
         freshInstall();
-        for (const auto& [key, value] : c.stored) prefs().setInt(key, value);
+        for (const auto& [key, value] : c.stored)
+            if (key.ends_with("TotalStars")) storeChapterStars(key.substr(0, key.size() - 10), value);
+            else prefs().setInt(key, value);
         startMenu(c.chapter);
         EXPECT_EQ(text("Canvas/LevelSelectMenu/StarsBox/StarsText"), c.stars);
         EXPECT_EQ(text("Canvas/LevelSelectMenu/HintsBox/HintsText"), c.hints);
@@ -131,8 +133,8 @@ TEST_F(ChapterMenuTest, StarTotalAndHintCountOnEntry) {
 
 TEST_F(ChapterMenuTest, ChapterTotalsAndHintsAreShownOnRequest) {
     boot();
-    prefs().setInt("magicKingdomTotalStars", 17);
-    prefs().setInt("circusConquestTotalStars", 44);
+    storeChapterStars("magicKingdom", 17);
+    storeChapterStars("circusConquest", 44);
     startMenu();
     const std::string stars = "Canvas/LevelSelectMenu/StarsBox/StarsText";
 

@@ -118,8 +118,8 @@ TEST_F(PickerTest, TogglesFlipTheirSwitchAndOnlyTheirSourcesAndWriteNothingUntil
 
 TEST_F(PickerTest, TheChosenChaptersTotalShowsAndPlayEntersItsMenu) {
     boot();
-    prefs().setInt("christmasTotalStars", 17);
-    prefs().setInt("magicKingdomTotalStars", 4);
+    storeChapterStars("christmas", 17);
+    storeChapterStars("magicKingdom", 4);
     startPicker();
     EXPECT_EQ(text(kStars), "4/72") << "the first card is focused on entry";
 
@@ -153,7 +153,7 @@ TEST_F(PickerTest, PlayEntersWhateverChapterTheStoreHolds) {
 // Stepping the carousel chooses the chapter: its total shows and Play enters it.
 TEST_F(PickerTest, TheFocusedCardIsTheChosenChapter) {
     boot();
-    prefs().setInt("casinoClashTotalStars", 9);
+    storeChapterStars("casinoClash", 9);
     startPicker();
     waitSeconds(1);  // the cards slide in and settle on the first
     for (int i = 0; i < 3; ++i) {

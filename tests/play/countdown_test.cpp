@@ -118,6 +118,7 @@ TEST_F(Countdown, OnlyABetterResultAddsItsGain) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.stored << " then find at " << c.findAt);
         freshInstall();
+        storeLevelStars("circusConquest", c.total - c.stored);  // levels before 5
         if (c.stored) prefs().setInt("circusConquestLevelStars5", c.stored);
         prefs().setInt("circusConquestTotalStars", c.total);
         prefs().setInt("hintsAmount", 2);

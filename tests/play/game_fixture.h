@@ -91,6 +91,16 @@ protected:
     }
     dt::Engine& e() { return *engine_; }
     dt::PrefStore& prefs() { return engine_->prefs(); }
+    // Stores level stars from level 1 on (3 each, the rest on the last) summing to `stars`.
+    void storeLevelStars(const std::string& chapter, int stars) {
+        for (int level = 1; stars > 0; ++level, stars -= 3)
+            prefs().setInt(chapter + "LevelStars" + std::to_string(level), std::min(stars, 3));
+    }
+    // A chapter's total as the game keeps it: the total key and level stars that sum to it.
+    void storeChapterStars(const std::string& chapter, int total) {
+        storeLevelStars(chapter, total);
+        prefs().setInt(chapter + "TotalStars", total);
+    }
 
     // --- time -------------------------------------------------------------------------------
     void frames(int n) {

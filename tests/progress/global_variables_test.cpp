@@ -2,6 +2,9 @@
 // and the key format other code relies on.
 #include "../play/game_fixture.h"
 
+#include <optional>
+#include <vector>
+
 #include "progress/pref_keys.h"
 
 namespace play_test {
@@ -109,9 +112,63 @@ TEST_F(Progress, ChapterTotalsAndKeys) {
     n = 10;
     for (std::string_view id : game::kChapterIds) EXPECT_EQ(prefs().getInt(game::totalStarsKey(id)), n++) << id;
 
-    boot();  // a restart
+    // A restart loads a total that agrees with its levels' stars as it is.
+    for (int level = 1; level <= 5; ++level) prefs().setInt(game::levelStarsKey("circusConquest", level), 3);
+    prefs().setInt(game::levelStarsKey("circusConquest", 24), 1);
+    boot();
     start("magicKingdomLevel1");
     EXPECT_EQ(store().circusConquestTotalStars, 16);
+}
+
+// A chapter total is derived from its levels' stars: a stored total that disagrees (an
+// interrupted save of older versions, an edit) is repaired at load, with one line.
+TEST_F(Progress, TotalThatDisagreesWithItsLevelsIsRepairedAtLoad) {
+    struct Case {
+        const char* name;
+        std::vector<int> levelStars;  // levels 1, 2, ...
+        std::optional<int> storedTotal;
+        int total;
+        bool repaired;
+    };
+    const Case cases[] = {
+        {"agrees", {3, 2, 1}, 6, 6, false},
+        {"a kill between level and total", {3, 2, 1}, 3, 6, true},
+        {"total above the most a chapter holds", {}, 999, 0, true},
+        {"negative total", {1}, -5, 1, true},
+        {"total never saved", {2, 2}, std::nullopt, 4, true},
+        {"level stars out of range count as 3", {7, 3}, 6, 6, false},
+        {"fresh chapter", {}, std::nullopt, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshInstall();
+        for (std::size_t i = 0; i < c.levelStars.size(); ++i)
+            prefs().setInt(game::levelStarsKey("christmas", static_cast<int>(i) + 1), c.levelStars[i]);
+        if (c.storedTotal) prefs().setInt("christmasTotalStars", *c.storedTotal);
+        start("magicKingdomLevel1");
+        EXPECT_EQ(store().christmasTotalStars, c.total);
+        EXPECT_EQ(prefs().getInt("christmasTotalStars"), c.total);
+        EXPECT_EQ(e().log().contains("christmasTotalStars was"), c.repaired);
+    }
+}
+
+// Values far outside their range load as the nearest valid one; what the player can add to
+// them stops at the cap instead of wrapping round.
+TEST_F(Progress, StoredHintsOutsideTheirRangeLoadWithinIt) {
+    struct Case {
+        std::int32_t stored;
+        int loaded;
+    };
+    for (Case c : {Case{INT32_MAX, game::kMaxHints}, Case{-4, 0}, Case{12, 12}}) {
+        SCOPED_TRACE(c.stored);
+        freshInstall();
+        prefs().setInt("hintsAmount", c.stored);
+        start("magicKingdomLevel1");
+        EXPECT_EQ(store().hintsAmount, c.loaded);
+    }
+    EXPECT_EQ(game::addWithin(game::kMaxHints, 3, game::kHintsRange), game::kMaxHints);
+    EXPECT_EQ(game::addWithin(INT32_MAX, INT32_MAX, game::kHintsRange), game::kMaxHints);
+    EXPECT_EQ(game::addWithin(70, 3, game::kTotalStarsRange), 72);
 }
 
 }  // namespace

@@ -44,9 +44,19 @@ TEST(JsonLines, ARewrittenCopyKeepsTheLinesOfItsOriginal) {
     EXPECT_EQ(doc->lineOf(copy[1]["k"]), 3);
 }
 
+// `n` objects nested through "children" lists, one per line.
+std::string nestedChildren(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += "{\"children\": [\n";
+    for (int i = 0; i < n; ++i) s += "]}";
+    return s;
+}
+
 TEST(JsonLines, ParseErrorsNameTheLineAtFault) {
-    struct Case { const char* text; int line; const char* fragment; };
+    struct Case { std::string text; int line; const char* fragment; };
     const Case cases[] = {
+        {std::string(100000, '['), 1, "deeper than 200 levels"},
+        {nestedChildren(20000), 101, "deeper than 200 levels"},
         {"{\n  \"a\": 1\n  \"b\": 2\n}", 3, "expected '}'"},
         {"{\n  \"a\": \"open\n}", 2, "control character"},
         {"{\n  \"a\": [1,\n\n\n", 2, "unexpected end of input"},
@@ -54,7 +64,7 @@ TEST(JsonLines, ParseErrorsNameTheLineAtFault) {
         {"{\n  \"a\": tru\n}", 2, "invalid literal"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.substr(0, 60));
         try {
             dt::JsonDocument::parse(c.text, "bad.json");
             ADD_FAILURE() << "parsed";
@@ -64,6 +74,11 @@ TEST(JsonLines, ParseErrorsNameTheLineAtFault) {
             EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(JsonLines, NestingUpToTheLimitParses) {
+    auto doc = dt::JsonDocument::parse(nestedChildren(100), "deep.json");
+    EXPECT_TRUE(doc->root().contains("children"));
 }
 
 TEST(JsonLines, AFileThatCannotBeReadSaysSo) {
