@@ -92,6 +92,7 @@ private:
     void log(const std::string& line);
 
     bool initializeStarted_ = false;
+    bool rewardDue_ = false;  // a shown video has not yet paid its reward
     static dt::ObjectRef instance;
 };
 

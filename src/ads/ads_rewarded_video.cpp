@@ -42,7 +42,9 @@ void AdsManager::IsVideoRewardAvailable() {
 }
 
 void AdsManager::AdMobShowVideo() {
-    if (rewardBasedAdMobVideo) rewardBasedAdMobVideo->show();
+    if (!rewardBasedAdMobVideo) return;
+    rewardDue_ = true;
+    rewardBasedAdMobVideo->show();
 }
 
 bool AdsManager::inChapterMainMenu() const {
@@ -107,6 +109,12 @@ void AdsManager::HandleRewardBasedVideoRewardedAdMob(dt::AdReward reward) {
     std::ostringstream line;
     line << "HandleRewardBasedVideoRewarded event received for " << reward.amount << ' ' << reward.type;
     log(line.str());
+    // A network that reports the reward twice for one video pays it once.
+    if (!rewardDue_) {
+        log("AdsManager: a second reward for the same video is ignored");
+        return;
+    }
+    rewardDue_ = false;
     VideoRewarded();
 }
 

@@ -79,11 +79,14 @@ CommandResult expectLog(Driver& d, const ScriptLine& l) {
 // Looks at the sounds played since the previous expect-sound; a match moves the mark past
 // every sound played so far.
 CommandResult expectSound(Driver& d, const ScriptLine& l) {
-    const auto& played = d.engine().effects().soundsPlayed;
-    std::size_t from = std::min(d.soundMark, played.size());
+    const dt::SideEffects& effects = d.engine().effects();
+    const auto& played = effects.soundsPlayed;
+    // The mark counts every sound recorded; the record keeps only the latest.
+    std::size_t from = d.soundMark > effects.soundsForgotten ? d.soundMark - effects.soundsForgotten : 0;
+    from = std::min(from, played.size());
     for (std::size_t i = from; i < played.size(); ++i)
         if (played[i] == l.args[0]) {
-            d.soundMark = played.size();
+            d.soundMark = effects.soundsRecorded();
             return CommandResult::ok();
         }
     std::string found;

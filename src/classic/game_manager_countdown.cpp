@@ -2,6 +2,7 @@
 // the game-over panel with its stars and stored result.
 #include <cmath>
 
+#include "classic/classic_keys.h"
 #include "classic/game_manager.h"
 #include "classic/level_score.h"
 #include "platform/engine.h"
@@ -75,7 +76,8 @@ void GameManager::GameOver() {
 
     const std::string& level = engine().activeSceneName();
     recordLevelScore(engine().prefs(), engine().log(), level, result_);
-    setActive(nextButton, result_ == 3);
+    const std::optional<int> number = classicLevelNumber(level);
+    setActive(nextButton, result_ == 3 && !(number && *number >= kClassicLevels));  // the last level has no next
     if (result_ == 0) {
         if (dt::SceneObject* crown = crownImage.get()) crown->setLocalRotation(crown->localRotation() + 180);
         setActive(buttonsGameOver, true);

@@ -11,7 +11,7 @@ namespace dt {
 void AudioSource::play() {
     if (!isActiveAndEnabled()) return;
     stop();
-    engine().effects().soundsPlayed.push_back(object().path());
+    engine().effects().recordSound(object().path());
     voice = engine().backend().play(clip, loop, volume);
 }
 

@@ -7,7 +7,20 @@
 namespace dt {
 
 struct SideEffects {
-    std::vector<std::string> soundsPlayed;  // audio object paths, in order
+    // Audio object paths, in order: the latest kKeptSounds; soundsForgotten counts the older
+    // ones let go (so a long session does not grow with its record).
+    std::vector<std::string> soundsPlayed;
+    std::size_t soundsForgotten = 0;
+    static constexpr std::size_t kKeptSounds = 4096;
+    void recordSound(std::string path) {
+        if (soundsPlayed.size() >= kKeptSounds) {
+            const std::size_t drop = kKeptSounds / 2;
+            soundsPlayed.erase(soundsPlayed.begin(), soundsPlayed.begin() + static_cast<long>(drop));
+            soundsForgotten += drop;
+        }
+        soundsPlayed.push_back(std::move(path));
+    }
+    std::size_t soundsRecorded() const { return soundsForgotten + soundsPlayed.size(); }
     int vibrations = 0;
     std::vector<std::string> linksOpened;
     std::vector<std::string> shares;

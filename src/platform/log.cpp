@@ -37,6 +37,7 @@ void Log::line(std::string_view text) {
         std::fflush(f);
     }
     lines_.push_back(std::move(l));
+    if (lines_.size() > kKeptLines) lines_.pop_front();
 }
 
 bool Log::contains(std::string_view fragment) const {

@@ -1,7 +1,9 @@
 #pragma once
 // The engine log: one line per message, no levels. Lines go to stderr and the log file
-// (when one is open) and are kept in memory so tests and scripts can look at them. Lines may
+// (when one is open); the latest ones are kept in memory so tests and scripts can look at them
+// (a long session does not grow with its log). Lines may
 // come from any thread (the preference store's writer logs its failures).
+#include <deque>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -12,14 +14,16 @@ namespace dt {
 class Log {
 public:
     void line(std::string_view text);
-    const std::vector<std::string>& lines() const { return lines_; }
+    // The latest lines (at most kKeptLines; older ones stay in the file only).
+    const std::deque<std::string>& lines() const { return lines_; }
+    static constexpr std::size_t kKeptLines = 2000;
     bool contains(std::string_view fragment) const;
     void openFile(const std::string& path);  // appends; failure to open is logged, not fatal
     void setEcho(bool toStderr) { echo_ = toStderr; }
     ~Log();
 private:
     mutable std::mutex mutex_;
-    std::vector<std::string> lines_;
+    std::deque<std::string> lines_;
     void* file_ = nullptr;  // FILE*
     bool echo_ = true;
 };

@@ -121,6 +121,9 @@ TEST_F(AdsGame, AVideoWatchedInALevelAddsThreeHintsClosesThePanelAndSaves) {
     EXPECT_FALSE(isOpen(kGetHintPanel));
     EXPECT_EQ(e().timeScale(), 1);
     EXPECT_EQ(prefs().getInt("hintsAmount"), 3);
+    ASSERT_TRUE(network->rewardShownVideo({"coins", 10}));  // the network reports it twice
+    frames(1);
+    EXPECT_EQ(store().hintsAmount, 3) << "one reward per video shown";
 
     network->closeShownAd();
     frames(1);

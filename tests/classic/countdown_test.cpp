@@ -47,6 +47,19 @@ TEST_F(ClassicCountdown, StarBordersInWholeSeconds) {
     }
 }
 
+// The last level opens nothing: three stars show no Next and store no level 25.
+TEST_F(ClassicCountdown, TheLastLevelHasNoNext) {
+    startClassic(24);
+    findAllButLast();
+    tapDifference(lastDifference());
+    waitSeconds(1);
+    ASSERT_TRUE(object(kPanel).activeSelf());
+    EXPECT_EQ(manager().result(), 3);
+    EXPECT_FALSE(object(kNext).activeSelf());
+    EXPECT_EQ(prefs().getInt("LevelScore24", -1), 3);
+    EXPECT_FALSE(prefs().hasKey("LevelScore25"));
+}
+
 // With no time left the level is lost whatever was found: no star, the crown upside down,
 // the buttons at once and no Next.
 TEST_F(ClassicCountdown, TimeRunningOutIsAFailure) {

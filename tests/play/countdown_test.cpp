@@ -216,5 +216,29 @@ TEST_F(Countdown, NextLevel) {
     }
 }
 
+// A next level whose file fails to load is not entered and the current level stays the one
+// on screen, so a second Next cannot reach past it (nor store a result for it).
+TEST_F(Countdown, NextOntoALevelThatFailsToLoadKeepsTheCurrentLevel) {
+    boot();
+    dt::Catalogue patched;
+    for (dt::SceneEntry entry : e().catalogue().entries()) {
+        if (entry.name == "adventureQuestLevel3") entry.file = "scenes/no_such_level.json";
+        patched.add(entry);
+    }
+    e().catalogue() = patched;
+    startLevel("adventureQuest", 2);
+    ASSERT_EQ(store().currentLevelIndex, 2);
+    for (const std::string& name : differenceNames()) tapDifference("ObjFirst/" + name);
+    runUntil([&] { return isOpen(kComplete) && panel(kComplete).interactable; });
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        press("Canvas/CanvasComplete/NextButton");
+        frames(2);
+        EXPECT_EQ(e().activeSceneName(), "adventureQuestLevel2");
+        EXPECT_EQ(store().currentLevelIndex, 2);
+    }
+    EXPECT_TRUE(e().log().contains("loadScene \"adventureQuestLevel3\" failed"));
+}
+
 }  // namespace
 }  // namespace play_test

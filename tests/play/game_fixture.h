@@ -178,9 +178,11 @@ protected:
     }
     // Sounds played since the previous call, by audio object path.
     std::vector<std::string> takeSounds() {
-        auto& played = engine_->effects().soundsPlayed;
-        std::vector<std::string> out(played.begin() + static_cast<long>(soundMark_), played.end());
-        soundMark_ = played.size();
+        const dt::SideEffects& fx = engine_->effects();
+        const std::size_t from = soundMark_ > fx.soundsForgotten ? soundMark_ - fx.soundsForgotten : 0;
+        std::vector<std::string> out(fx.soundsPlayed.begin() + static_cast<long>(std::min(from, fx.soundsPlayed.size())),
+                                     fx.soundsPlayed.end());
+        soundMark_ = fx.soundsRecorded();
         return out;
     }
     static int count(const std::vector<std::string>& v, const std::string& s) {

@@ -1,0 +1,117 @@
+// The frame of a level's end in the real window (SDL, 1920x1080, the software renderer under
+// Xvfb): every difference of a level is found, the countdown judges the stars and the
+// complete panel opens in one frame. Each level is played twice: the first end saves a new
+// best (the level's key and its chapter total), the replay's end saves nothing; the
+// difference between the two is what the save costs the frame. Also prints the time the
+// store's writer took to commit each save (its sync, off the frame).
+// Usage: DISPLAY=:N bench_window_level_end [LEVELS] (default 24).
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "app/content_roots.h"
+#include "game/register_game.h"
+#include "platform/camera.h"
+#include "platform/collider.h"
+#include "platform/engine.h"
+#include "platform/sdl/sdl_app.h"
+#include "platform/ui/panel_group.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 25;
+    game::registerGameComponents();
+    std::string pattern = (fs::temp_directory_path() / "dt-window-end-XXXXXX").string();
+    const fs::path dataDir = ::mkdtemp(pattern.data());
+    dt::WindowOptions window;
+    window.width = 1920;
+    window.height = 1080;
+    window.vsync = false;
+    window.softwareRenderer = true;
+    std::string error;
+    auto backend = dt::makeSdlBackend(window, &error);
+    if (!backend) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    dt::EngineConfig config;
+    config.contentRoots = app::contentRoots({});
+    config.dataDir = dataDir.string();
+    dt::Engine engine(std::move(config), std::move(backend));
+    engine.log().setEcho(false);
+    engine.catalogue() = dt::Catalogue::load(engine.resolveContent("catalogue.json"));
+    engine.prefs().setInt("isTutorialGameDone", 1);
+
+    // The writer reports each commit; the time from a save's hand-over to its commit is the
+    // sync that used to stall the frame.
+    std::atomic<Clock::rep> committedAt{0};
+    engine.prefs().setCommitListener([&](std::uint64_t) { committedAt = Clock::now().time_since_epoch().count(); });
+    double commitMs = -1;
+
+    // Finds every difference, then returns the time of the frame in which the complete panel
+    // opened (the countdown's tick that ended the level and, for a new best, saved it).
+    auto playToEnd = [&](const std::string& level) {
+        engine.startAt(level);
+        for (int i = 0; i < 30; ++i) engine.frame();  // decoded and settled
+        dt::SceneObject* diffs = engine.find("ObjFirst");
+        const dt::Camera* cam = engine.mainCamera();
+        for (int i = 0; diffs && cam && i < diffs->childCount(); ++i) {
+            const dt::BoxCollider2D* box = diffs->child(i)->getComponentInChildren<dt::BoxCollider2D>();
+            dt::InputState& in = engine.injectInput();
+            in.primaryPosition = cam->worldToScreen(box->worldBox().center());
+            in.primaryDown = in.primaryHeld = true;
+            engine.frame();
+            in.primaryHeld = false;
+            in.primaryUp = true;
+            engine.frame();
+        }
+        engine.prefs().flush();
+        auto* complete = engine.find("Canvas/CanvasComplete")->getComponent<dt::PanelGroup>();
+        double endFrame = 0;
+        Clock::time_point endStart{};
+        for (int i = 0; i < 120 && endFrame == 0; ++i) {
+            endStart = Clock::now();
+            engine.frame();
+            if (complete->alpha == 1) endFrame = msSince(endStart);
+        }
+        for (int i = 0; i < 30; ++i) engine.frame();
+        engine.prefs().flush();
+        const Clock::time_point committed{Clock::duration(committedAt.load())};
+        commitMs = committed > endStart ? std::chrono::duration<double, std::milli>(committed - endStart).count() : -1;
+        return endFrame;
+    };
+    std::vector<double> saving, notSaving, commits;
+    for (int level = 1; level <= rounds; ++level) {
+        const std::string name = "christmasLevel" + std::to_string((level - 1) % 24 + 1);
+        saving.push_back(playToEnd(name));
+        commits.push_back(commitMs);
+        notSaving.push_back(playToEnd(name));  // the same stars again: nothing is saved
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    auto maxOf = [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); };
+    std::printf("levels %d\n"
+                "level-end frame with a save:    median %.2f ms, max %.2f ms\n"
+                "level-end frame without a save: median %.2f ms, max %.2f ms\n"
+                "the save's share of the frame (median difference): %.2f ms\n"
+                "the writer's commit of each save (off the frame): median %.2f ms, max %.2f ms\n",
+                rounds, median(saving), maxOf(saving), median(notSaving), maxOf(notSaving),
+                median(saving) - median(notSaving), median(commits), maxOf(commits));
+    std::error_code ec;
+    fs::remove_all(dataDir, ec);
+    return 0;
+}
