@@ -17,15 +17,11 @@
 #include <string>
 #include <string_view>
 
+#include "value_range.h"
+
 namespace dt {
 
 class Log;
-
-// The values a key may hold; a stored value outside is read as the nearest one inside.
-struct ValueRange {
-    std::int32_t min;
-    std::int32_t max;
-};
 
 // What the writer has not been able to save.
 struct SaveStatus {

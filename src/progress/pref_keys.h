@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/prefs.h"
+#include "../platform/value_range.h"
 
 namespace game {
 
