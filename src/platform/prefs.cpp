@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "compat/threads.h"
 #include "log.h"
 #include "prefs_open.h"
 
@@ -101,7 +102,12 @@ struct PrefStore::Impl {
             queue.push_back(std::move(changes));
             ++queuedWrites;
         }
-        wake.notify_one();
+        if constexpr (compat::kHasThreads) {
+            wake.notify_one();
+        } else {  // a build without threads commits at once, on the caller's thread
+            std::unique_lock lock(mutex);
+            commitQueued(lock);
+        }
     }
 
     // Runs a write statement to completion; the SQLite result.
@@ -136,25 +142,30 @@ struct PrefStore::Impl {
             wake.wait(lock, [&] { return stopping || !queue.empty(); });
             if (queue.empty() && (unsaved.empty() || status.failedInARow == 0)) break;  // stopping, all done
             const bool lastTry = queue.empty();  // stopping with unsaved changes: one more try
-            std::vector<std::vector<Change>> batches = std::exchange(queue, {});
-            const std::uint64_t upTo = queuedWrites;
-            lock.unlock();
-            for (auto& batch : batches)
-                for (auto& [key, value] : batch) unsaved[std::move(key)] = value;
-            const int rc = commitUnsaved();
-            const char* why = rc == SQLITE_OK ? "" : sqlite3_errmsg(db);
-            if (rc == SQLITE_OK) unsaved.clear();
-            lock.lock();
-            triedWrites = upTo;
-            noteResult(rc, why);
-            tried.notify_all();
-            if (rc == SQLITE_OK && listener) {
-                auto call = listener;
-                lock.unlock();
-                call(upTo);
-                lock.lock();
-            }
+            commitQueued(lock);
             if (lastTry) break;
+        }
+    }
+
+    // One attempt at everything queued and unsaved; called with the lock held.
+    void commitQueued(std::unique_lock<std::mutex>& lock) {
+        std::vector<std::vector<Change>> batches = std::exchange(queue, {});
+        const std::uint64_t upTo = queuedWrites;
+        lock.unlock();
+        for (auto& batch : batches)
+            for (auto& [key, value] : batch) unsaved[std::move(key)] = value;
+        const int rc = commitUnsaved();
+        const char* why = rc == SQLITE_OK ? "" : sqlite3_errmsg(db);
+        if (rc == SQLITE_OK) unsaved.clear();
+        lock.lock();
+        triedWrites = upTo;
+        noteResult(rc, why);
+        tried.notify_all();
+        if (rc == SQLITE_OK && listener) {
+            auto call = listener;
+            lock.unlock();
+            call(upTo);
+            lock.lock();
         }
     }
 
@@ -199,7 +210,7 @@ PrefStore::PrefStore(const std::string& path, Log& log) : impl_(std::make_unique
     impl_->db = opened.db;
     impl_->rows = std::move(opened.rows);
     impl_->prepareStatements();
-    impl_->writer = std::thread([impl = impl_.get()] { impl->run(); });
+    if constexpr (compat::kHasThreads) impl_->writer = std::thread([impl = impl_.get()] { impl->run(); });
 }
 
 PrefStore::~PrefStore() = default;
