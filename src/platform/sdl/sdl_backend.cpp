@@ -302,7 +302,8 @@ void SdlBackend::ensurePainter(const Engine& engine) {
 
 void SdlBackend::preload(const Engine& engine) {
     // What the first frame shows is decoded now, in parallel; the rest of the scene's
-    // pictures (closed panels, inactive objects) in the background while it runs.
+    // pictures (closed panels, inactive objects) in the background once that frame is on
+    // screen, so they do not compete with it for the cores.
     const std::vector<std::string> pictures = scenePictures(engine);
     textures_->setDecodeScale(box_.scale);
     textures_->retainOnly({pictures.begin(), pictures.end()});
@@ -312,7 +313,7 @@ void SdlBackend::preload(const Engine& engine) {
     ensurePainter(engine);
     const std::vector<DrawItem> items = buildDrawList(engine);
     textures_->preload(drawn, 0, sizes, [&] { painter_->renderTexts(items, box_); });
-    textures_->preloadInBackground(pictures);
+    laterPictures_ = pictures;
     redraw();
 }
 
@@ -361,6 +362,11 @@ void SdlBackend::present(Engine& engine) {
         SDL_RenderPresent(renderer_);
     }
     texts_->endFrame();
+    if (!laterPictures_.empty()) {
+        textures_->preloadInBackground(laterPictures_);
+        laterPictures_.clear();
+        engine.requestFrameIn(kUploadPeriod);
+    }
     if (redrawFrames_ > 0) {
         --redrawFrames_;
         engine.requestFrame();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "../backend.h"
 #include "frame_damage.h"
@@ -85,6 +86,7 @@ private:
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<FramePainter> painter_;
+    std::vector<std::string> laterPictures_;  // decoded in the background after the next drawn frame
     PointerInput pointer_;
     SdlAudio audio_;
     SdlDevice device_;
