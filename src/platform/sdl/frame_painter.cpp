@@ -267,13 +267,9 @@ SDL_Texture* FramePainter::baked(const std::string& path, const TextureCache::Te
 
     // A plain box is the same in every row: a strip of it is enough, copied row by row.
     if (!tex) h = std::min(h, kBoxStripRows);
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!t) return nullptr;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    if (SDL_SetRenderTarget(renderer_, t) != 0) {
-        SDL_DestroyTexture(t);
-        return nullptr;
-    }
+    SDL_Texture* t = targetTexture(w, h);
+    if (!t) return nullptr;
     // The picture's pixels times the colour, alpha included, into the copy: no blending.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     if (!tex) {
@@ -302,6 +298,15 @@ SDL_Texture* FramePainter::baked(const std::string& path, const TextureCache::Te
     return b.texture = t;
 }
 
+SDL_Texture* FramePainter::targetTexture(int w, int h) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (t && SDL_SetRenderTarget(renderer_, t) != 0) {
+        SDL_DestroyTexture(t);
+        t = nullptr;
+    }
+    return t;
+}
+
 SDL_Texture* FramePainter::bakedTurned(const std::string& path, const TextureCache::Texture& tex, int w, int h,
                                        SDL_Color colour, int halfDegrees, int& turnedW, int& turnedH) {
     if (w <= 0 || h <= 0 || w > 2048 || h > 2048) return nullptr;
@@ -316,13 +321,9 @@ SDL_Texture* FramePainter::bakedTurned(const std::string& path, const TextureCac
     // A wobble comes back to its angles: a second sighting at any time makes the copy.
     if (b.texture || fresh || touchOnly_) return b.texture;
 
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, turnedW, turnedH);
-    if (!t) return nullptr;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    if (SDL_SetRenderTarget(renderer_, t) != 0) {
-        SDL_DestroyTexture(t);
-        return nullptr;
-    }
+    SDL_Texture* t = targetTexture(turnedW, turnedH);
+    if (!t) return nullptr;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);

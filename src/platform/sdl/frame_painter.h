@@ -82,6 +82,8 @@ private:
     // The picture as drawn at w x h in `colour` and turned clockwise by halfDegrees / 2,
     // on a texture of the turned box's size (returned in turnedW, turnedH); null until it
     // has been drawn so twice within the copies' lifetime.
+    // A new texture made the render target (null when either fails).
+    SDL_Texture* targetTexture(int w, int h);
     SDL_Texture* bakedTurned(const std::string& path, const TextureCache::Texture& tex, int w, int h, SDL_Color colour,
                              int halfDegrees, int& turnedW, int& turnedH);
 
