@@ -57,7 +57,7 @@ int runWindow(const Options& options, std::ostream& err) {
 int dumpPrefs(const Options& options, std::ostream& out) {
     std::string folder = prepareDataFolder(options.dataDir);
     dt::Log log;
-    openLogFile(log, folder);
+    openLogFile(log, options.dataDir);
     dt::PrefStore store(storeFileIn(folder), log);
     for (const auto& [key, value] : store.all()) out << key << '=' << value << '\n';
     return 0;
@@ -76,6 +76,7 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     try {
         switch (options.mode) {
         case Mode::Help: out << usageText(); return 0;
+        case Mode::Version: out << versionText(); return 0;
         case Mode::DumpPrefs: return dumpPrefs(options, out);
         case Mode::CheckContent: return checkContent(options, out, err);
         case Mode::Headless: return runHeadless(options, out, err);

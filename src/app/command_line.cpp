@@ -21,6 +21,7 @@ constexpr ModeFlag kModeFlags[] = {
     {"--check-content", Mode::CheckContent},
     {"--help", Mode::Help},
     {"-h", Mode::Help},
+    {"--version", Mode::Version},
 };
 
 // The options that take a value, and the modes each one belongs to.
@@ -52,9 +53,12 @@ const char* usageText() {
            "                  --script FILE|-\n"
            "       doubletake --dump-prefs [--data-dir DIR]\n"
            "       doubletake --check-content [--content DIR]... [--pack DIR]...\n"
+           "       doubletake --version | --help\n"
            "  the window also takes: [--screenshot FILE] [--exit-after SECONDS] [--screenshot-at SECONDS FILE]...\n"
            "                         [--fullscreen] [--window-size WIDTHxHEIGHT] [--software-renderer]\n";
 }
+
+std::string versionText() { return std::string("doubletake ") + DT_VERSION + "\n"; }
 
 Options parseCommandLine(const std::vector<std::string>& args) {
     Options opt;
@@ -118,7 +122,7 @@ Options parseCommandLine(const std::vector<std::string>& args) {
         given.push_back(key);
     }
 
-    if (opt.mode == Mode::Help) return opt;
+    if (opt.mode == Mode::Help || opt.mode == Mode::Version) return opt;
     for (const std::string& key : given) {
         if (key.starts_with("window:")) {
             if (opt.mode != Mode::Window)

@@ -4,6 +4,7 @@
 //   doubletake --headless [--data-dir DIR] [--scene NAME] [--content DIR]... [--pack DIR]... --script FILE|-
 //   doubletake --dump-prefs [--data-dir DIR]
 //   doubletake --check-content [--content DIR]... [--pack DIR]...
+//   doubletake --version | --help
 // "--opt=value" works as well as "--opt value".
 #include <stdexcept>
 #include <string>
@@ -13,7 +14,7 @@
 
 namespace app {
 
-enum class Mode { Window, Headless, DumpPrefs, CheckContent, Help };
+enum class Mode { Window, Headless, DumpPrefs, CheckContent, Help, Version };
 
 struct Options {
     Mode mode = Mode::Window;
@@ -35,5 +36,6 @@ public:
 
 Options parseCommandLine(const std::vector<std::string>& args);  // args without argv[0]
 const char* usageText();
+std::string versionText();  // "doubletake 1.2.3\n"
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "app/driver_commands.h"
 #include "platform/engine.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_focus.h"
 
 namespace app {
 
@@ -103,6 +104,14 @@ CommandResult expectTimeScale(Driver& d, const ScriptLine& l) {
     return CommandResult::failed("time scale " + formatNumber(want), "time scale " + formatNumber(now));
 }
 
+// PATH is the object the focus ring is on, or "none" while no ring shows.
+CommandResult expectFocus(Driver& d, const ScriptLine& l) {
+    const dt::SceneObject* focused = dt::ui::focusRing(d.engine()) ? dt::ui::focusedObject(d.engine()) : nullptr;
+    const std::string now = focused ? focused->path() : "none";
+    if (l.args[0] == "none" ? !focused : focused && focused == findObject(d, l.args[0])) return CommandResult::ok();
+    return CommandResult::failed("the focus on " + l.args[0], "the focus on " + now);
+}
+
 }  // namespace
 
 void addExpectCommands(CommandTable& table) {
@@ -112,6 +121,7 @@ void addExpectCommands(CommandTable& table) {
     table.add("expect-pref", {"expect-pref KEY VALUE", 2, 2, -1, expectPref});
     table.add("expect-log", {"expect-log TEXT", 0, 0, 0, expectLog});
     table.add("expect-sound", {"expect-sound NAME", 1, 1, -1, expectSound});
+    table.add("expect-focus", {"expect-focus PATH|none", 1, 1, -1, expectFocus});
     table.add("expect-time-scale", {"expect-time-scale VALUE", 1, 1, -1, expectTimeScale});
 }
 

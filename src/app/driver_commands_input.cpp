@@ -1,9 +1,11 @@
-// Input and direct calls: tap, tap-world, press, call.
+// Input and direct calls: tap, tap-world, tap-object, press, key, button, call.
 #include "app/driver.h"
 #include "app/driver_commands.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/nav_keys.h"
 #include "platform/registry.h"
+#include "platform/ui/ui_focus.h"
 
 namespace app {
 
@@ -36,6 +38,16 @@ CommandResult tapWorld(Driver& d, const ScriptLine& l) {
     return CommandResult::ok();
 }
 
+// A tap where a world object sits on screen (a difference, a prop), through the main camera.
+CommandResult tapObject(Driver& d, const ScriptLine& l) {
+    dt::SceneObject* obj = findObject(d, l.args[0]);
+    if (!obj) return noObject(l.args[0]);
+    const dt::Camera* camera = d.engine().mainCamera();
+    if (!camera) return CommandResult::failed("a main camera", "none");
+    d.tap(camera->worldToScreen(obj->worldPosition()));
+    return CommandResult::ok();
+}
+
 // A tap at the centre of a UI object, through the same input path a finger takes: a closed
 // panel or a covering one decides what it reaches.
 CommandResult press(Driver& d, const ScriptLine& l) {
@@ -44,6 +56,28 @@ CommandResult press(Driver& d, const ScriptLine& l) {
     if (!obj->isUi()) return CommandResult::failed("a UI object at " + l.args[0], "an object without a rectangle");
     d.tap(d.engine().uiObjectScreenCenter(*obj));
     return CommandResult::ok();
+}
+
+// A key or gamepad button as the window would see it: one frame with the focus move, or the
+// back key with the press of the scene's back control that the window adds to it.
+CommandResult navigate(Driver& d, const std::optional<dt::NavAction>& action, const std::string& what,
+                       const std::string& name) {
+    if (!action) return CommandResult::malformed("unknown " + what + " \"" + name + "\"");
+    if (d.engine().quitting()) return CommandResult::ok();
+    dt::InputState& in = d.engine().injectInput();
+    dt::apply(*action, in);
+    if (!action->nav)
+        if (dt::SceneObject* control = dt::findBackControl(d.engine())) {
+            d.tap(d.engine().uiObjectScreenCenter(*control));
+            return CommandResult::ok();
+        }
+    d.runFrames(1);
+    return CommandResult::ok();
+}
+
+CommandResult key(Driver& d, const ScriptLine& l) { return navigate(d, dt::keyAction(l.args[0]), "key", l.args[0]); }
+CommandResult button(Driver& d, const ScriptLine& l) {
+    return navigate(d, dt::buttonAction(l.args[0]), "gamepad button", l.args[0]);
 }
 
 // Calls the operation on the first component of the object that has it.
@@ -95,7 +129,10 @@ void Driver::tap(dt::Vec2 screen) {
 void addInputCommands(CommandTable& table) {
     table.add("tap", {"tap X Y", 2, 2, -1, tap});
     table.add("tap-world", {"tap-world X Y", 2, 2, -1, tapWorld});
+    table.add("tap-object", {"tap-object PATH", 1, 1, -1, tapObject});
     table.add("press", {"press PATH", 1, 1, -1, press});
+    table.add("key", {"key NAME", 1, 1, -1, key});
+    table.add("button", {"button NAME", 1, 1, -1, button});
     table.add("call", {"call PATH Operation [ARG]", 2, 3, -1, call});
 }
 

@@ -10,6 +10,14 @@
 
 namespace app {
 
+namespace {
+std::string joined(const std::vector<std::string>& folders) {
+    std::string out;
+    for (const auto& f : folders) out += (out.empty() ? "" : ", ") + f;
+    return out;
+}
+}  // namespace
+
 std::unique_ptr<dt::Engine> makeEngine(const Options& options, std::unique_ptr<dt::Backend> backend) {
     dt::EngineConfig config;
     config.dataDir = prepareDataFolder(options.dataDir);
@@ -17,7 +25,8 @@ std::unique_ptr<dt::Engine> makeEngine(const Options& options, std::unique_ptr<d
     const FoundPacks packs = readPacks(packFolders(options.packs));
     mountPacks(config, packs.packs);
     auto engine = std::make_unique<dt::Engine>(config, std::move(backend));
-    openLogFile(engine->log(), config.dataDir);
+    openLogFile(engine->log(), options.dataDir);
+    engine->log().line("content: " + joined(config.contentRoots));
     game::registerGameComponents();
     installAdNetwork(*engine, options);
     loadCatalogue(*engine);
@@ -38,8 +47,7 @@ void loadCatalogue(dt::Engine& engine) {
     const std::string& name = engine.config().catalogueFile;
     std::string path = engine.resolveContent(name);
     if (path.empty()) {
-        std::string roots;
-        for (const auto& r : engine.config().contentRoots) roots += (roots.empty() ? "" : ", ") + r;
+        const std::string roots = joined(engine.config().contentRoots);
         throw std::runtime_error("no " + name + " in the content folders (" + (roots.empty() ? "none" : roots) +
                                  ")");
     }

@@ -76,6 +76,7 @@ bool Engine::frame(double realSeconds) {
     if (!backend_->pollInput(input_, *this)) quitApp();
     internal::layoutUi(*this);
     internal::processUiInput(*this);
+    internal::processUiFocus(*this);
     // 2. scene start, then per-frame hooks
     Internals::startAndRunFrameHooks(*this);
     // 3. routines waiting for the next frame or for seconds

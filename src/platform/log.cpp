@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <algorithm>
 #include <iostream>
 
 #include "engine_internals.h"
@@ -32,9 +34,17 @@ void Log::line(std::string_view text) {
     if (echo_) std::cerr << l << '\n';
     if (file_) {
         auto* f = static_cast<std::FILE*>(file_);
-        std::fputs(l.c_str(), f);
-        std::fputc('\n', f);
-        std::fflush(f);
+        const long need = static_cast<long>(l.size()) + 1;
+        if (fileRoom_ >= 0 && need > fileRoom_) {
+            std::fputs("log: the file is full; later lines go to standard error only\n", f);
+            std::fclose(f);
+            file_ = nullptr;
+        } else {
+            std::fputs(l.c_str(), f);
+            std::fputc('\n', f);
+            std::fflush(f);
+            if (fileRoom_ >= 0) fileRoom_ -= need;
+        }
     }
     lines_.push_back(std::move(l));
     if (lines_.size() > kKeptLines) lines_.pop_front();
@@ -55,6 +65,24 @@ void Log::openFile(const std::string& path) {
     }
     if (file_) std::fclose(static_cast<std::FILE*>(file_));
     file_ = f;
+    fileRoom_ = -1;
+}
+
+void Log::openRunFile(const std::string& path, long maxBytes) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+        std::filesystem::rename(path, path + ".1", ec);
+        if (ec) line("log: cannot keep \"" + path + "\" as the previous run's log: " + ec.message());
+    }
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    if (!f) {
+        line("log: cannot open \"" + path + "\": " + std::strerror(errno));
+        return;
+    }
+    if (file_) std::fclose(static_cast<std::FILE*>(file_));
+    file_ = f;
+    // Room for the closing line that says the file is full.
+    fileRoom_ = std::max(0L, maxBytes - 80);
 }
 
 Log::~Log() {

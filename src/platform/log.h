@@ -19,12 +19,17 @@ public:
     static constexpr std::size_t kKeptLines = 2000;
     bool contains(std::string_view fragment) const;
     void openFile(const std::string& path);  // appends; failure to open is logged, not fatal
+    // A log of this run only: the previous run's file is kept as "<path>.1" (the one before
+    // it is dropped) and the file stops growing at `maxBytes`, so the folder holds the last
+    // two runs in bounded space. Failures are logged, not fatal.
+    void openRunFile(const std::string& path, long maxBytes);
     void setEcho(bool toStderr) { echo_ = toStderr; }
     ~Log();
 private:
     mutable std::mutex mutex_;
     std::deque<std::string> lines_;
     void* file_ = nullptr;  // FILE*
+    long fileRoom_ = -1;    // bytes the file may still take; -1: no limit
     bool echo_ = true;
 };
 

@@ -94,6 +94,7 @@ public:
 
     void onSceneStart() override;
     void onFrame() override;
+    void onAppPaused() override;  // a running level opens its pause panel
     static void reflect(dt::TypeBuilder<GameController>& t);
 
 private:
@@ -144,6 +145,8 @@ private:
     // Wiring.
     bool wire();
     void handleBackKey();
+    // The countdown runs and no panel (pause, complete, hint, tutorial) covers the level.
+    bool runningUncovered() const;
     void playSound(void (AudioManager::*play)());
     void leaveTo(const std::string& scene);
     GlobalVariables& store() const;

@@ -139,14 +139,19 @@ void GameController::TutorialButton() {
 // own buttons.
 void GameController::handleBackKey() {
     if (!engine().input().backPressed) return;
-    dt::PanelGroup* pause = pauseCanvas.get();
-    if (pause->blocksInput) {
-        ResumeButton();
-        return;
-    }
-    const bool otherPanelOpen = completeCanvas->blocksInput || getHintCanvas->blocksInput ||
-                                tutorialCanvas->blocksInput || chapterDoneCanvas->blocksInput;
-    if (!otherPanelOpen && timerStarted_) OpenPauseMenuButton();
+    if (pauseCanvas->blocksInput) ResumeButton();
+    else if (runningUncovered()) OpenPauseMenuButton();
+}
+
+bool GameController::runningUncovered() const {
+    if (!wired_ || !timerStarted_ || pauseCanvas->blocksInput) return false;
+    return !(completeCanvas->blocksInput || getHintCanvas->blocksInput || tutorialCanvas->blocksInput ||
+             chapterDoneCanvas->blocksInput);
+}
+
+// A player who switched away comes back to a paused level, not a running clock.
+void GameController::onAppPaused() {
+    if (runningUncovered()) OpenPauseMenuButton();
 }
 
 void GameController::reflect(dt::TypeBuilder<GameController>& t) {

@@ -29,13 +29,14 @@ TEST(Generation, SameSeedGivesByteIdenticalFiles) {
     generateLevel((root / "b").string(), "circusConquest", 7, 1);
     generateLevel((root / "c").string(), "circusConquest", 7, 2);
     const fs::path level = fs::path("levels") / "circusConquest" / "7";
-    for (const char* f : {"left.png", "right.png", "thumb.png", "diffs.json", "level.json"}) {
+    for (const char* f : {"left.webp", "right.webp", "thumb.png", "diffs.json", "level.json"}) {
         SCOPED_TRACE(f);
         std::string a = bytes(root / "a" / level / f);
         EXPECT_FALSE(a.empty());
         EXPECT_EQ(a, bytes(root / "b" / level / f));
     }
-    EXPECT_NE(bytes(root / "a" / level / "left.png"), bytes(root / "c" / level / "left.png"));
+    EXPECT_NE(bytes(root / "a" / level / "left.webp"), bytes(root / "c" / level / "left.webp"));
+
 }
 
 std::string colours(const Mood& m) {

@@ -13,6 +13,7 @@
 #include "error.h"
 #include "importer.h"
 #include "pair_fixture.h"
+#include "picture_writer.h"
 #include "png_writer.h"
 #include "validator.h"
 
@@ -74,8 +75,8 @@ TEST_F(Importer, TurnsAPairIntoALevelThatPassesTheValidator) {
     EXPECT_EQ(written.set, "mine");
     EXPECT_EQ(written.level, 3);
     EXPECT_EQ(written.regions.size(), 15u);
-    Surface left = Surface::readPng(path("out/left.png"));
-    Surface right = Surface::readPng(path("out/right.png"));
+    Surface left = readLevelPicture(path("out/left.webp"));
+    Surface right = readLevelPicture(path("out/right.webp"));
     EXPECT_TRUE(checkLevel(written, left, right, "mine/3").ok());
     for (const char* f : {"thumb.png", "diffs.json"}) EXPECT_TRUE(fs::is_regular_file(path(std::string("out/") + f))) << f;
 }

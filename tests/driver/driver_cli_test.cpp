@@ -103,7 +103,7 @@ TEST_F(CliTest, CommandLineErrorsNameTheOption) {
         {{"--headless", "--content", kContent, "--data-dir", data, "--script", dir.string()}, 2,
          "doubletake: cannot read the script " + dir.string() + "\n"},
         {{"--headless", "--content", (dir / "nothing").string(), "--data-dir", data, "--script", "-"}, 1,
-         "doubletake: no catalogue.json in the content folders (" + (dir / "nothing").string() + ")"},
+         "doubletake: --content " + (dir / "nothing").string() + ": no such folder"},
     };
     for (const Case& c : cases) {
         std::string shown;

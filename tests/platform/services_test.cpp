@@ -121,5 +121,39 @@ TEST(EngineLifetime, ThereIsOneEngineAtATime) {
     EXPECT_EQ(resolveObject(1), nullptr);
 }
 
+// Each run starts its own file; the one before it is kept as ".1" and older ones go, and a
+// run that logs without end stops at the size limit with a line saying so.
+TEST(EngineLog, RunFilesKeepTheLastTwoRunsInBoundedSpace) {
+    const fs::path dir = fs::path(::testing::TempDir()) / "dt_engine_run_logs";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string file = (dir / "doubletake.log").string();
+    auto run = [&](const std::string& text, int lines) {
+        Log log;
+        log.setEcho(false);
+        log.openRunFile(file, 4096);
+        for (int i = 0; i < lines; ++i) log.line(text);
+    };
+    auto firstLine = [](const std::string& path) {
+        std::ifstream in(path);
+        std::string l;
+        std::getline(in, l);
+        return l;
+    };
+    run("run one", 1);
+    run("run two", 1);
+    run("run three", 1000);
+    EXPECT_EQ(firstLine(file), "run three");
+    EXPECT_EQ(firstLine(file + ".1"), "run two");
+    EXPECT_FALSE(fs::exists(file + ".2"));
+    EXPECT_LE(fs::file_size(file), 4096u);
+    std::ifstream in(file);
+    std::string l, last;
+    while (std::getline(in, l)) last = l;
+    EXPECT_EQ(last, "log: the file is full; later lines go to standard error only");
+    fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace dt::test
+

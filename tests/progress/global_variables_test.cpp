@@ -82,6 +82,7 @@ TEST_F(Progress, SpentHintReachesTheStoreAtTheNextSave) {
     EXPECT_EQ(prefs().getInt("hintsAmount"), 4);
     e().resumeApp();
 
+    press("Canvas/CanvasPause/ResumeButton");  // the level came back paused
     press("Canvas/CanvasMain/HintButton");
     EXPECT_EQ(prefs().getInt("hintsAmount"), 4);
     e().quitApp();

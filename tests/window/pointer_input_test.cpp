@@ -34,10 +34,11 @@ SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
     e.tfinger.y = y;
     return e;
 }
-SDL_Event key(SDL_Keycode k, bool repeat = false) {
+SDL_Event key(SDL_Keycode k, bool repeat = false, Uint16 mod = KMOD_NONE) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = k;
+    e.key.keysym.mod = mod;
     e.key.repeat = repeat ? 1 : 0;
     return e;
 }
@@ -144,6 +145,34 @@ TEST(PointerInput, BackKeyIsPressedOncePerKeyPress) {
     EXPECT_TRUE(f.in.backPressed);
     f.frame({key(SDLK_a)});
     EXPECT_FALSE(f.in.backPressed);
+}
+
+// Focus keys arrive in order; a held arrow or Tab repeats, a held Return presses only once.
+TEST(PointerInput, FocusKeysMoveTheFocusAndOnlyMovesRepeat) {
+    using dt::NavKey;
+    struct Case {
+        const char* what;
+        SDL_Event event;
+        std::vector<NavKey> nav;
+    };
+    const Case cases[] = {
+        {"Tab", key(SDLK_TAB), {NavKey::Next}},
+        {"Shift+Tab", key(SDLK_TAB, false, KMOD_LSHIFT), {NavKey::Previous}},
+        {"held Tab", key(SDLK_TAB, true), {NavKey::Next}},
+        {"arrows", key(SDLK_LEFT, true), {NavKey::Left}},
+        {"Return", key(SDLK_RETURN), {NavKey::Press}},
+        {"keypad Enter", key(SDLK_KP_ENTER), {NavKey::Press}},
+        {"held Space", key(SDLK_SPACE, true), {}},
+        {"a letter", key(SDLK_x), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Frames f;
+        f.frame({c.event});
+        EXPECT_EQ(f.in.nav, c.nav);
+        f.frame({});
+        EXPECT_TRUE(f.in.nav.empty());
+    }
 }
 
 TEST(PointerInput, SynthesizedClickPressesThenReleasesButNeverCutsIntoADrag) {

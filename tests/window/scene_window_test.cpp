@@ -6,7 +6,7 @@
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/registry.h"
-#include "platform/sdl/back_control.h"
+#include "platform/ui/ui_focus.h"
 #include "platform/sdl/offscreen_render.h"
 #include "platform/ui/button.h"
 #include "test_pictures.h"
@@ -42,22 +42,22 @@ protected:
 TEST_F(FixtureScene, BackKeyPressesTheScenesBackControlThenItsPauseControl) {
     dt::SceneObject* back = engine.find("Canvas/BackButton");
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(dt::sdl::findBackControl(engine), back);
+    EXPECT_EQ(dt::findBackControl(engine), back);
 
     // A long-lived object of that name is not the scene's control.
     dt::SceneObject* keeper = buttonNamed("BackButton", nullptr);
     engine.keepAcrossLoads(keeper);
-    EXPECT_EQ(dt::sdl::findBackControl(engine), back);
+    EXPECT_EQ(dt::findBackControl(engine), back);
 
     // Without an active back control, the pause control; without either, nothing.
     dt::SceneObject* pause = buttonNamed("PauseButton", engine.find("Canvas"));
     back->setActive(false);
-    EXPECT_EQ(dt::sdl::findBackControl(engine), pause);
+    EXPECT_EQ(dt::findBackControl(engine), pause);
     pause->setActive(false);
-    EXPECT_EQ(dt::sdl::findBackControl(engine), nullptr);
+    EXPECT_EQ(dt::findBackControl(engine), nullptr);
     // A "BackButton" without a Button is not a control.
     engine.createObject("BackButton", engine.find("Canvas"));
-    EXPECT_EQ(dt::sdl::findBackControl(engine), nullptr);
+    EXPECT_EQ(dt::findBackControl(engine), nullptr);
 }
 
 TEST_F(FixtureScene, ScreenshotWithoutADisplayLetterboxesTheFrame) {

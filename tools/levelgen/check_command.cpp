@@ -6,6 +6,7 @@
 #include <mutex>
 #include <set>
 
+#include "picture_writer.h"
 #include "commands.h"
 #include "contact_sheet.h"
 #include "error.h"
@@ -111,8 +112,8 @@ int checkLevels(const std::vector<LevelToCheck>& list, std::vector<std::string> 
             std::string label = c.set + "/" + std::to_string(c.level);
             try {
                 l->data = readLevelJson(c.dir + "/level.json");
-                l->left = Surface::readPng(c.dir + "/left.png");
-                Surface right = Surface::readPng(c.dir + "/right.png");
+                l->left = readLevelPicture(c.dir + "/left" + kLevelPictureExtension);
+                Surface right = readLevelPicture(c.dir + "/right" + kLevelPictureExtension);
                 l->check = checkLevel(l->data, l->left, right, label);
                 for (std::string& f : checkDiffObjects(c.dir + "/diffs.json", l->data, label))
                     l->check.failures.push_back(std::move(f));

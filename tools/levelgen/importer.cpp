@@ -1,3 +1,4 @@
+#include "picture_writer.h"
 #include "importer.h"
 
 #include <algorithm>

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "error.h"
+#include "picture_writer.h"
 #include "png_writer.h"
 #include "shapes.h"
 
@@ -84,8 +86,11 @@ Surface makeThumbnail(const Surface& picture) {
 }
 
 void writeLevelFiles(const std::string& dir, const LevelData& level, const Surface& left, const Surface& right) {
-    writePng(left, dir + "/left.png");
-    writePng(right, dir + "/right.png");
+    writeLevelPicture(left, dir + "/left");
+    writeLevelPicture(right, dir + "/right");
+    // Pictures of the earlier PNG format would otherwise linger in a reused folder.
+    std::error_code ec;
+    for (const char* old : {"/left.png", "/right.png"}) std::filesystem::remove(dir + old, ec);
     writePng(makeThumbnail(left), dir + "/thumb.png");
     writeText(dir + "/diffs.json", diffObjects(level).dump(1));
     writeText(dir + "/level.json", levelJson(level).dump(1));

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "synth.h"
+#include "ogg_writer.h"
 #include "wav_writer.h"
 
 namespace levelgen {
@@ -64,7 +65,11 @@ std::vector<float> tick() {
 
 void addSoundJobs(const std::string& out, std::vector<std::function<void()>>& jobs) {
     std::filesystem::create_directories(out + "/sounds");
-    jobs.push_back([out] { writeWav(out + "/sounds/music.wav", makeMusic(), 2); });
+    jobs.push_back([out] {
+        writeOgg(out + "/sounds/music.ogg", makeMusic(), 2);
+        std::error_code ec;
+        std::filesystem::remove(out + "/sounds/music.wav", ec);  // the earlier format's file
+    });
     jobs.push_back([out] {
         writeWav(out + "/sounds/click.wav", click(), 1);
         writeWav(out + "/sounds/miss.wav", miss(), 1);

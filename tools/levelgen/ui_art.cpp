@@ -1,5 +1,7 @@
 #include "ui_art.h"
 
+#include "desktop_icons.h"
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -543,7 +545,9 @@ void addUiArtJobs(const std::string& out, std::uint64_t, std::vector<std::functi
         save(solid(4, 4, {0, 0, 0}), out, "shade");
         save(disc(), out, "circle");
         save(logo(), out, "logo");
-        save(appIcon(), out, "app_icon");
+        const Surface icon = appIcon();
+        save(icon, out, "app_icon");
+        writeDesktopIcons(icon, out);
         writeSlices(out);
     });
     jobs.push_back([out] {

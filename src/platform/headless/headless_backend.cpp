@@ -12,6 +12,7 @@ void HeadlessBackend::endFrame(Engine& engine) {
     in.primaryUp = false;
     in.backPressed = false;
     in.wheel = 0;
+    in.nav.clear();
     for (Touch& t : in.touches) t.down = t.up = false;
     // A finger lifted this frame is gone.
     std::erase_if(in.touches, [](const Touch& t) { return !t.held; });

@@ -58,6 +58,7 @@ void addScreen(Fnv& f, const Letterbox& box, Color background, const FrameExtras
     f.add(extras.shake);
     f.add(std::string_view(extras.notice));
     f.add(extras.noticeAlpha);
+    f.add(extras.focusRing.value_or(Rect{-1, -1, -1, -1}));
 }
 }  // namespace
 

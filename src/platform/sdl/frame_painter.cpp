@@ -135,6 +135,8 @@ void FramePainter::paint(const std::vector<DrawItem>& items, const Letterbox& bo
                         static_cast<int>(std::lround(box.viewport.w)), static_cast<int>(std::lround(box.viewport.h))};
     if (only && box.scale > 0) {
         paintParts(items, box, background, shake, clip, *only);
+        // The ring is drawn whole again: a part may have painted over a piece of it.
+        if (extras.focusRing) drawFocusRing(*extras.focusRing, box);
         return;
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -158,6 +160,7 @@ void FramePainter::paint(const std::vector<DrawItem>& items, const Letterbox& bo
     for (const DrawItem& item : items)
         if (item.color.a > 0) drawItem(item, box, shake);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (extras.focusRing) drawFocusRing(*extras.focusRing, box);
     if (extras.noticeAlpha > 0 && !extras.notice.empty()) drawNotice(extras.notice, extras.noticeAlpha, box);
 }
 
@@ -189,6 +192,25 @@ void FramePainter::paintParts(const std::vector<DrawItem>& items, const Letterbo
         if (!drawn[i] && items[i].color.a > 0) drawItem(items[i], box, shake);
     touchOnly_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// A light band with a dark edge on both sides, a little outside the button, so it shows on
+// light and dark art alike.
+void FramePainter::drawFocusRing(const Rect& logical, const Letterbox& box) {
+    const float grow = 10;
+    const Rect outer = box.toOutput(Rect{logical.x - grow, logical.y - grow, logical.w + 2 * grow, logical.h + 2 * grow});
+    const float band = std::max(2.0f, std::round(6 * box.scale)), edge = std::max(1.0f, std::round(2 * box.scale));
+    auto frame = [&](Rect r, float width, Color c) {
+        copy(nullptr, nullptr, {r.x, r.y, r.w, width}, c, {}, false, false);
+        copy(nullptr, nullptr, {r.x, r.y + r.h - width, r.w, width}, c, {}, false, false);
+        copy(nullptr, nullptr, {r.x, r.y + width, width, r.h - 2 * width}, c, {}, false, false);
+        copy(nullptr, nullptr, {r.x + r.w - width, r.y + width, width, r.h - 2 * width}, c, {}, false, false);
+    };
+    auto inset = [](Rect r, float by) { return Rect{r.x + by, r.y + by, r.w - 2 * by, r.h - 2 * by}; };
+    const Color dark{0.08f, 0.06f, 0.16f, 1}, light{1.0f, 0.86f, 0.25f, 1};
+    frame(outer, edge, dark);
+    frame(inset(outer, edge), band, light);
+    frame(inset(outer, edge + band), edge, dark);
 }
 
 void FramePainter::copy(SDL_Texture* tex, const Rect* src, const Rect& dst, Color c, const Placement& at,

@@ -5,6 +5,7 @@
 // the window and the headless driver's screenshots.
 #include <SDL.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct FrameExtras {
     Vec2 shake;               // logical pixels the whole game screen is moved by
     std::string notice;       // drawn over the game near the bottom when noticeAlpha > 0
     float noticeAlpha = 0;
+    std::optional<Rect> focusRing;  // the keyboard/gamepad focus, logical pixels
 };
 
 class FramePainter {
@@ -70,6 +72,7 @@ private:
     void drawText(const DrawItem& item, const Rect& dst, const Placement& at, float outputScale);
     const TextCache::Label* labelFor(const DrawItem& item, const Rect& dst, float outputScale);
     void drawNotice(const std::string& text, float alpha, const Letterbox& box);
+    void drawFocusRing(const Rect& logical, const Letterbox& box);
     // A textured (or, with no texture, plain) piece, turned about the placement's pivot.
     void copy(SDL_Texture* tex, const Rect* src, const Rect& dst, Color c, const Placement& at, bool flipX,
               bool opaque);

@@ -6,6 +6,7 @@
 
 #include "../draw_list.h"
 #include "../engine.h"
+#include "../ui/ui_focus.h"
 #include "frame_painter.h"
 #include "scene_pictures.h"
 
@@ -39,7 +40,9 @@ bool renderFrameToPng(Engine& engine, const std::string& path, int width, int he
         const sdl::FontFiles fonts = sdl::gameFonts(engine);
         sdl::TextCache texts(renderer, fonts.regular, fonts.bold, report);
         sdl::FramePainter painter(renderer, textures, texts);
-        painter.paint(buildDrawList(engine), box, clearColor(engine));
+        sdl::FrameExtras extras;
+        extras.focusRing = ui::focusRing(engine);
+        painter.paint(buildDrawList(engine), box, clearColor(engine), extras);
         SDL_RenderFlush(renderer);
         if (IMG_SavePNG(surface, path.c_str()) != 0) ok = fail("cannot write screenshot " + path + ": " + IMG_GetError());
     }

@@ -1,6 +1,9 @@
 #include "pointer_input.h"
 
 #include <algorithm>
+#include <string>
+
+#include "../nav_keys.h"
 
 namespace dt::sdl {
 
@@ -9,6 +12,7 @@ void PointerInput::beginFrame(InputState& in) {
     in.primaryUp = false;
     in.backPressed = false;
     in.wheel = 0;
+    in.nav.clear();
     std::erase_if(in.touches, [](const Touch& t) { return t.up; });
     for (Touch& t : in.touches) t.down = false;
 
@@ -135,10 +139,13 @@ bool PointerInput::handle(const SDL_Event& e, InputState& in, const Letterbox& b
         if (primary) release(in, pos, id);
         return true;
     }
-    case SDL_KEYDOWN:
-        if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
-            in.backPressed = true;
+    case SDL_KEYDOWN: {
+        std::string name = SDL_GetKeyName(e.key.keysym.sym);
+        if ((e.key.keysym.mod & KMOD_SHIFT) && e.key.keysym.sym == SDLK_TAB) name = "Shift+" + name;
+        if (const std::optional<NavAction> action = keyAction(name); action && (!e.key.repeat || action->repeats))
+            apply(*action, in);
         return true;
+    }
     default:
         return false;
     }

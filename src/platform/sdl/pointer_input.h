@@ -6,7 +6,8 @@
 // listed in `touches`. Finger ids are small numbers (the lowest free one, from 0), not SDL's
 // device-wide ids. A release that arrives in the same frame as its press is held back to
 // the next frame, so a quick click is seen as a press and then a release, as the UI expects.
-// Escape and the device's back key set backPressed; the mouse wheel adds its notches to wheel.
+// Keys that move the focus (nav_keys.h) add to `nav`; Escape and the device's back key set
+// backPressed; the mouse wheel adds its notches to wheel.
 #include <SDL.h>
 
 #include <cstdint>

@@ -24,12 +24,7 @@ void collect(const SceneObject& o, std::vector<std::string>& out, std::set<std::
     for (const auto& ch : o.children()) collect(*ch, out, seen);
 }
 
-std::string findFont(const Engine& engine, const std::string& file) {
-    if (std::string p = engine.resolveContent("fonts/" + file); !p.empty()) return p;
-    const std::string system = "/usr/share/fonts/truetype/comfortaa/" + file;
-    std::error_code ec;
-    return std::filesystem::exists(system, ec) ? system : std::string();
-}
+std::string findFont(const Engine& engine, const std::string& file) { return engine.resolveContent("fonts/" + file); }
 }  // namespace
 
 std::vector<std::string> scenePictures(const Engine& engine) {

@@ -76,6 +76,8 @@ int runWindowed(Engine& engine, const WindowOptions& options) {
 
     // Pictures of the scene already built, and of every scene loaded from now on, are
     // decoded ahead of its first drawn frame.
+    window->setIcon(engine.resolveContent("ui/app_icon.png"));
+    window->restoreWindowState(engine.prefs(), options);
     window->preload(engine);
     compat::sceneStarted(engine.activeSceneName());
     Engine* e = &engine;
@@ -87,6 +89,7 @@ int runWindowed(Engine& engine, const WindowOptions& options) {
     auto run = std::make_shared<WindowRun>(
         WindowRun{&engine, window, std::move(shots), options.exitAfterSeconds, window->now()});
     compat::runFrameLoop([run] { return run->frame(); }, [run] { run->pace(); });
+    window->rememberWindowState(engine.prefs());
     const double ran = window->now() - run->start;
     engine.log().line("window: " + std::to_string(engine.clock().frameCount) + " frames run, " +
                       std::to_string(window->framesDrawn()) + " drawn in " + std::to_string(int(ran)) + " s");

@@ -26,6 +26,7 @@ class Engine;
 
 struct WindowOptions {
     int width = 1280, height = 720;  // window size in points
+    bool sizeGiven = false;          // --window-size named it: the size kept from last time is not used
     bool fullscreen = false;         // start in desktop full screen
     bool vsync = true;
     bool softwareRenderer = false;   // force SDL's software renderer

@@ -80,12 +80,18 @@ int SdlAudio::playStreamed(const std::string& path, const std::string& file, flo
     return musicVoice_;
 }
 
+bool SdlAudio::streamed(const std::string& file) {
+    // An Ogg file decodes to ten times its size or more.
+    if (std::filesystem::path(file).extension() == ".ogg") return true;
+    std::error_code ec;
+    return static_cast<long long>(std::filesystem::file_size(file, ec)) >= kStreamBytes && !ec;
+}
+
 int SdlAudio::play(const AudioClip& clip, bool loop, float volume) {
     if (!clip.valid() || !open()) return -1;
     if (loop && !(musicVoice_ && Mix_PlayingMusic())) {
         const std::string file = resolve_(clip.path);
-        std::error_code ec;
-        if (!file.empty() && static_cast<long long>(std::filesystem::file_size(file, ec)) >= kStreamBytes && !ec)
+        if (!file.empty() && streamed(file))
             if (const int voice = playStreamed(clip.path, file, volume); voice > 0) return voice;
     }
     Mix_Chunk* c = chunk(clip.path);

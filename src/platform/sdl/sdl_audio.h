@@ -39,6 +39,8 @@ public:
 
     // Looping clips whose file is at least this big are streamed.
     static constexpr long long kStreamBytes = 1 << 20;
+    // A looping file that plays streamed rather than held decoded: compressed, or big.
+    static bool streamed(const std::string& file);
 
 private:
     Mix_Chunk* chunk(const std::string& path);

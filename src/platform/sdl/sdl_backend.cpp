@@ -3,8 +3,6 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -12,11 +10,13 @@
 #include "../draw_list.h"
 #include "../engine.h"
 #include "../log.h"
-#include "back_control.h"
+#include "../os.h"
+#include "../ui/ui_focus.h"
 #include "frame_hash.h"
 #include "renderer_choice.h"
 #include "scene_pictures.h"
 #include "sdl_app.h"
+#include "window_memory.h"
 
 namespace dt::sdl {
 
@@ -72,9 +72,12 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const WindowOptions& o, std::stri
     // nobody sees; only a driver the player asked for by name (SDL_VIDEODRIVER) may be one of
     // those. Drivers for displays the environment does not name are not tried (a Wayland
     // probe without a Wayland display prints noise of its own).
+    // That choice is Linux's: elsewhere SDL's own order is the right one.
     const bool explicitDriver = envSet("SDL_VIDEODRIVER");
+#if defined(__linux__)
     if (!explicitDriver && !envSet("WAYLAND_DISPLAY"))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, envSet("DISPLAY") ? "x11,KMSDRM" : "KMSDRM");
+#endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::string why = SDL_GetError();
         if (envSet("DISPLAY")) why = std::string("cannot reach the X display ") + std::getenv("DISPLAY");
@@ -89,7 +92,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const WindowOptions& o, std::stri
     // Pictures pass through buffers of megabytes on worker threads; a fixed threshold keeps
     // such buffers mapped apart and handed back when freed, instead of parked in the
     // workers' heaps (which the glibc default grows into after the first big free).
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    os::returnBigBuffersWhenFreed();
     std::unique_ptr<SdlBackend> b(new SdlBackend());
     b->startCounter_ = SDL_GetPerformanceCounter();
     b->wakeEvent_ = SDL_RegisterEvents(1);
@@ -128,8 +131,9 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const WindowOptions& o, std::stri
     b->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     b->updateFramePeriod();
 
-    IMG_Init(IMG_INIT_PNG);
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_WEBP);
     TTF_Init();
+    b->gamepads_.open();
     b->textures_ = std::make_unique<TextureCache>(b->renderer_, &resolveContent, &report);
     b->updateLetterbox();
     SDL_AddEventWatch(&SdlBackend::watchVisibility, b.get());
@@ -144,6 +148,7 @@ SdlBackend::~SdlBackend() {
     painter_.reset();
     texts_.reset();
     textures_.reset();
+    gamepads_.close();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     audio_.close();
@@ -190,6 +195,31 @@ void SdlBackend::toggleFullscreen() {
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     redraw();
 }
+
+void SdlBackend::restoreWindowState(const PrefStore& prefs, const WindowOptions& options) {
+    restoreWindow(window_, prefs, options);
+    updateLetterbox();
+}
+
+void SdlBackend::setIcon(const std::string& iconFile) {
+    SDL_Surface* art = iconFile.empty() ? nullptr : IMG_Load(iconFile.c_str());
+    if (!art) {
+        logLine("window: no icon (" + (iconFile.empty() ? std::string("ui/app_icon.png is missing") : IMG_GetError()) + ")");
+        return;
+    }
+    // Window managers show icons small; 128 pixels keep the property the window carries light.
+    constexpr int kSide = 128;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (icon) {
+        SDL_SetSurfaceBlendMode(art, SDL_BLENDMODE_NONE);
+        SDL_BlitScaled(art, nullptr, icon, nullptr);
+        SDL_SetWindowIcon(window_, icon);
+        SDL_FreeSurface(icon);
+    }
+    SDL_FreeSurface(art);
+}
+
+void SdlBackend::rememberWindowState(PrefStore& prefs) { rememberWindow(window_, prefs); }
 
 void SdlBackend::onWindowEvent(const SDL_WindowEvent& w, Engine& engine) {
     switch (w.event) {
@@ -284,7 +314,7 @@ bool SdlBackend::pollInput(InputState& input, Engine& engine) {
         default:
             break;
         }
-        pointer_.handle(e, input, box_);
+        if (!gamepads_.handle(e, input)) pointer_.handle(e, input, box_);
     }
     if (input.backPressed)
         if (SceneObject* control = findBackControl(engine))
@@ -336,6 +366,7 @@ void SdlBackend::present(Engine& engine) {
     extras.noticeAlpha = device_.effects().noticeAlpha(t);
     if (extras.noticeAlpha > 0) extras.notice = device_.effects().notice();
     if (device_.effects().active(t)) engine.requestFrame();
+    extras.focusRing = ui::focusRing(engine);
     const std::vector<DrawItem> items = buildDrawList(engine);
     const Color background = clearColor(engine);
     // A screenshot reads the whole output: the software renderer's surface holds it all

@@ -14,6 +14,7 @@
 #include "frame_damage.h"
 #include "frame_painter.h"
 #include "letterbox.h"
+#include "gamepad_input.h"
 #include "pointer_input.h"
 #include "sdl_audio.h"
 #include "sdl_device.h"
@@ -22,6 +23,7 @@
 
 namespace dt {
 struct WindowOptions;
+class PrefStore;
 }
 
 namespace dt::sdl {
@@ -64,6 +66,11 @@ public:
     void waitForNextFrame(const Engine& engine, double deadline);
     bool quitAsked() const { return quitAsked_; }
     void toggleFullscreen();
+    // The window's size and full screen, kept between runs (window_memory.h).
+    void restoreWindowState(const PrefStore& prefs, const WindowOptions& options);
+    void rememberWindowState(PrefStore& prefs);
+    // The window manager's icon for the window, from the content's app icon.
+    void setIcon(const std::string& iconFile);
     const Letterbox& letterbox() const { return box_; }
     long long framesDrawn() const { return framesDrawn_; }
 
@@ -88,6 +95,7 @@ private:
     std::unique_ptr<FramePainter> painter_;
     std::vector<std::string> laterPictures_;  // decoded in the background after the next drawn frame
     PointerInput pointer_;
+    GamepadInput gamepads_;
     SdlAudio audio_;
     SdlDevice device_;
     Letterbox box_;

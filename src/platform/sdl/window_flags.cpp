@@ -56,6 +56,7 @@ int readWindowFlag(const std::vector<std::string>& args, size_t i, WindowOptions
     }
     if (name == "--window-size") {
         windowSize(name, value(0), out);
+        out.sizeGiven = true;
         return used1;
     }
     if (name == "--screenshot-at") {

@@ -1,0 +1,88 @@
+#include "os.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#if defined(__unix__) || defined(__APPLE__)
+#define DT_POSIX 1
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
+#endif
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace dt::os {
+
+void syncFolder(const std::string& folder) {
+#if DT_POSIX
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+#else
+    (void)folder;
+#endif
+}
+
+bool canCreateFileIn(const std::string& folder, std::string& why) {
+#if DT_POSIX
+    std::string probe = (std::filesystem::path(folder) / ".write-probe-XXXXXX").string();
+    int fd = ::mkstemp(probe.data());
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+#else
+    std::random_device seed;
+    const auto probe = std::filesystem::path(folder) / (".write-probe-" + std::to_string(seed()));
+    {
+        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            why = "cannot create a file there";
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::remove(probe, ec);
+    return true;
+#endif
+}
+
+std::string homeFolder() {
+    if (const char* h = std::getenv("HOME"); h && h[0]) return h;
+#if DT_POSIX
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
+#else
+    if (const char* p = std::getenv("USERPROFILE"); p && p[0]) return p;
+#endif
+    return {};
+}
+
+std::tm localTime(std::time_t t) {
+    std::tm local{};
+#if DT_POSIX
+    localtime_r(&t, &local);
+#elif defined(_WIN32)
+    localtime_s(&local, &t);
+#else
+    if (const std::tm* shared = std::localtime(&t)) local = *shared;
+#endif
+    return local;
+}
+
+void returnBigBuffersWhenFreed() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
+}  // namespace dt::os

@@ -1,0 +1,29 @@
+#pragma once
+// The few calls the game needs from the operating system beyond the C++ library: each has
+// a POSIX (or glibc) form and a portable fallback, so the rest of the code stays free of
+// system headers.
+#include <ctime>
+#include <string>
+
+namespace dt::os {
+
+// Flushes a folder's entries (a rename inside it) to the disk; a no-op where the system
+// offers no such call.
+void syncFolder(const std::string& folder);
+
+// Whether a new file can be created in the folder (read-only mounts, permissions, ACLs).
+// On failure `why` holds the system's reason.
+bool canCreateFileIn(const std::string& folder, std::string& why);
+
+// The user's home folder: $HOME, else the account database where there is one; empty when
+// neither answers.
+std::string homeFolder();
+
+// The local time of `t`, safe to call from any thread.
+std::tm localTime(std::time_t t);
+
+// Keeps big buffers (decoded pictures) mapped apart and handed back when freed, where the
+// allocator allows it to be tuned.
+void returnBigBuffersWhenFreed();
+
+}  // namespace dt::os
