@@ -2,8 +2,13 @@
 // validator's fixtures do).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
+#include "error.h"
+#include "picture_writer.h"
 #include "png_writer.h"
 #include "surface.h"
 
@@ -28,6 +33,54 @@ TEST(Surface, APictureReadFromAFileCanBeChangedAndWrittenAgain) {
     writePng(read, path);
     EXPECT_EQ(Surface::readPng(path).pixel(0, 0), 0xFFFFFFFFu);
     std::filesystem::remove(path);
+}
+
+// Level pictures go through WebP without losing a pixel, opaque or not, and a damaged file
+// is an error naming it.
+TEST(Surface, LevelPicturesKeepEveryPixelThroughWebP) {
+    const auto dir = std::filesystem::path(::testing::TempDir()) / ("level_picture_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    for (bool alpha : {false, true}) {
+        SCOPED_TRACE(alpha ? "with alpha" : "opaque");
+        Surface made(61, 37, alpha);
+        for (int y = 0; y < made.height(); ++y)
+            for (int x = 0; x < made.width(); ++x)
+                made.setPixel(x, y, 0xFF000000u | (x * 4u << 16) | (y * 6u << 8) | ((x * y) & 255u));
+        if (alpha) made.setPixel(3, 2, 0x80402010u), made.setPixel(4, 2, 0u);
+        made.markDirty();
+        const std::string path = writeLevelPicture(made, (dir / "left").string());
+        EXPECT_EQ(path, (dir / "left.webp").string());
+        Surface read = readLevelPicture(path);
+        ASSERT_EQ(read.width(), made.width());
+        ASSERT_EQ(read.height(), made.height());
+        int differing = 0;
+        for (int y = 0; y < made.height(); ++y)
+            for (int x = 0; x < made.width(); ++x) differing += read.pixel(x, y) != made.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+    }
+    // Lossy: smaller, and close (a grainy gradient, with no edges to ring around).
+    Surface flat(64, 64, false);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const std::uint32_t grain = ((x * 7919u + y * 104729u) * 2654435761u) >> 29;  // 0..7
+            flat.setPixel(x, y, 0xFF000000u | ((x * 3u + grain) << 16) | ((y * 3u + grain) << 8) | (0x40u + grain));
+        }
+    flat.markDirty();
+    const auto lossless = std::filesystem::file_size(writeLevelPicture(flat, (dir / "a").string()));
+    Surface lossy = readLevelPicture(writeLevelPicture(flat, (dir / "b").string(), 90));
+    EXPECT_LT(std::filesystem::file_size(dir / "b.webp"), lossless);
+    int worst = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            for (int shift : {0, 8, 16})
+                worst = std::max(worst, std::abs(int((lossy.pixel(x, y) >> shift) & 255) - int((flat.pixel(x, y) >> shift) & 255)));
+    EXPECT_LE(worst, 16);
+    EXPECT_THROW(writeLevelPicture(flat, (dir / "c").string(), 101), Error);
+
+    const std::string broken = (dir / "broken.webp").string();
+    std::ofstream(broken) << "RIFF....WEBPVP8L not really";
+    EXPECT_THROW(readLevelPicture(broken), Error);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

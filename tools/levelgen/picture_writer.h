@@ -1,7 +1,8 @@
 #pragma once
-// Level pictures leave the pipeline as lossless WebP: the same pixels as the drawing, at
-// about a third of a PNG's size. Everything that writes or reads a level picture goes
-// through these two functions.
+// Level pictures leave the pipeline as WebP: lossless by default (the same pixels as the
+// drawing, at about 60% of a PNG's size), or lossy at a quality from 1 to 100 (90: about a
+// sixth of the lossless size, a few pixels around edges off by up to dE 28). Everything that
+// writes or reads a level picture goes through these two functions.
 #include <string>
 
 #include "surface.h"
@@ -10,9 +11,9 @@ namespace levelgen {
 
 inline constexpr const char* kLevelPictureExtension = ".webp";
 
-// Writes `pathWithoutExtension` + ".webp" and returns that path. An Error names the file
-// when it cannot be written.
-std::string writeLevelPicture(const Surface& picture, const std::string& pathWithoutExtension);
+// Writes `pathWithoutExtension` + ".webp" and returns that path; `lossyQuality` 0 is
+// lossless. An Error names the file when it cannot be written.
+std::string writeLevelPicture(const Surface& picture, const std::string& pathWithoutExtension, int lossyQuality = 0);
 
 // Reads a level picture, WebP or PNG by its contents; an Error names the file when it is
 // missing or unreadable.
