@@ -57,16 +57,7 @@ bool Log::contains(std::string_view fragment) const {
     return false;
 }
 
-void Log::openFile(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "a");
-    if (!f) {
-        line("log: cannot open \"" + path + "\": " + std::strerror(errno));
-        return;
-    }
-    if (file_) std::fclose(static_cast<std::FILE*>(file_));
-    file_ = f;
-    fileRoom_ = -1;
-}
+void Log::openFile(const std::string& path) { adoptFile(path, "a", -1); }
 
 void Log::openRunFile(const std::string& path, long maxBytes) {
     std::error_code ec;
@@ -74,15 +65,19 @@ void Log::openRunFile(const std::string& path, long maxBytes) {
         std::filesystem::rename(path, path + ".1", ec);
         if (ec) line("log: cannot keep \"" + path + "\" as the previous run's log: " + ec.message());
     }
-    std::FILE* f = std::fopen(path.c_str(), "w");
+    // Room for the closing line that says the file is full.
+    adoptFile(path, "w", std::max(0L, maxBytes - 80));
+}
+
+void Log::adoptFile(const std::string& path, const char* mode, long room) {
+    std::FILE* f = std::fopen(path.c_str(), mode);
     if (!f) {
         line("log: cannot open \"" + path + "\": " + std::strerror(errno));
         return;
     }
     if (file_) std::fclose(static_cast<std::FILE*>(file_));
     file_ = f;
-    // Room for the closing line that says the file is full.
-    fileRoom_ = std::max(0L, maxBytes - 80);
+    fileRoom_ = room;
 }
 
 Log::~Log() {

@@ -26,6 +26,7 @@ public:
     void setEcho(bool toStderr) { echo_ = toStderr; }
     ~Log();
 private:
+    void adoptFile(const std::string& path, const char* mode, long room);
     mutable std::mutex mutex_;
     std::deque<std::string> lines_;
     void* file_ = nullptr;  // FILE*

@@ -45,13 +45,13 @@ std::string writeLevelPicture(const Surface& picture, const std::string& pathWit
     const std::string path = pathWithoutExtension + kLevelPictureExtension;
     if (lossyQuality < 0 || lossyQuality > 100) throw Error(path + ": WebP quality must be 0 (lossless) to 100");
     WebPConfig config;
-    // Lossless at a low effort: nearly all of the top effort's gain (2% short) at a fraction
-    // of its time.
+    // The fastest efforts: a 2048 px picture takes about 0.4 s either way (PNG: 0.2 s), where
+    // the next lossless effort would take 3 s for 15% less.
     if (!WebPConfigInit(&config)) throw Error(path + ": WebP set-up failed");
-    if (lossyQuality == 0 && !WebPConfigLosslessPreset(&config, 2)) throw Error(path + ": WebP set-up failed");
+    if (lossyQuality == 0 && !WebPConfigLosslessPreset(&config, 0)) throw Error(path + ": WebP set-up failed");
     if (lossyQuality > 0) {
         config.quality = static_cast<float>(lossyQuality);
-        config.method = 4;
+        config.method = 2;
     }
     config.thread_level = 0;
     WebPPicture pic;

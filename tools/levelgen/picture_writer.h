@@ -1,7 +1,7 @@
 #pragma once
 // Level pictures leave the pipeline as WebP: lossless by default (the same pixels as the
-// drawing, at about 60% of a PNG's size), or lossy at a quality from 1 to 100 (90: about a
-// sixth of the lossless size, a few pixels around edges off by up to dE 28). Everything that
+// drawing, at about 75% of a PNG's size), or lossy at a quality from 1 to 100 (90: about a
+// third of the lossless size, a few pixels around edges off by up to dE 28). Everything that
 // writes or reads a level picture goes through these two functions.
 #include <string>
 
