@@ -24,7 +24,7 @@ done
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
-for f in usr/bin/doubletake \
+for f in usr/games/doubletake \
          usr/share/doubletake/catalogue.json usr/share/doubletake/fonts/OFL.txt \
          usr/share/doubletake/sounds/music.ogg usr/share/doubletake/levels/magicKingdom/1/left.webp \
          usr/share/applications/org.doubletake.DoubleTake.desktop \
@@ -36,11 +36,12 @@ for f in usr/bin/doubletake \
   [ -e "$root/$f" ] || fail "the package lacks /$f"
 done
 [ -z "$(find "$root" -path '*/check/*' -o -name .stamp)" ] || fail "the package holds build leftovers"
+[ ! -e "$root/usr/bin" ] || fail "the package has a /usr/bin besides /usr/games"
 
 mkdir "$work/elsewhere" "$work/home"
 cp "$script" "$work/elsewhere/play.script"
 cd "$work/elsewhere"
-game="$root/usr/bin/doubletake"
+game="$root/usr/games/doubletake"
 HOME="$work/home" XDG_DATA_HOME="" XDG_STATE_HOME="" "$game" --version | grep -q '^doubletake [0-9]' ||
   fail "--version does not answer"
 HOME="$work/home" XDG_DATA_HOME="" XDG_STATE_HOME="" \
