@@ -129,10 +129,10 @@ void checkDiffObjects(const fs::path& file) {
 }
 
 void checkLevel(const fs::path& level) {
-    const std::array<int, 2> left = checkPicture(level / "left.png");
-    const std::array<int, 2> right = checkPicture(level / "right.png");
+    const std::array<int, 2> left = checkPicture(level / "left.webp");
+    const std::array<int, 2> right = checkPicture(level / "right.webp");
     if (left != right)
-        fail(level / "right.png", std::to_string(right[0]) + "x" + std::to_string(right[1]) + ", left.png is " +
+        fail(level / "right.webp", std::to_string(right[0]) + "x" + std::to_string(right[1]) + ", left.webp is " +
                                       std::to_string(left[0]) + "x" + std::to_string(left[1]));
     checkPicture(level / "thumb.png");
     checkDiffObjects(level / "diffs.json");

@@ -2,7 +2,7 @@
 // Reads one level pack folder and checks what the game will play from it:
 //   pack.json  { "id": "myPhotos", "title": "My Photos", "card": "card.png" }  (card optional)
 //   1/ .. N/   one folder per level (N from 1 to 24) as `levelgen import` or `levelgen photo`
-//              writes it: left.png, right.png, thumb.png, diffs.json
+//              writes it: left.webp, right.webp, thumb.png, diffs.json
 // The pictures must be whole (a PNG, JPEG or WebP that is not cut short) and diffs.json must
 // be exactly fifteen difference objects (name, position, BoxCollider2D size, ObjectHit) on
 // the left picture: the level scene includes it, so nothing else may come in that way.

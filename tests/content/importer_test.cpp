@@ -155,7 +155,7 @@ TEST_F(Importer, ReadsPngJpegAndWebPAndLetterboxesOtherShapes) {
         first.y += 100;
         ASSERT_FALSE(made.data.regions.empty());
         EXPECT_EQ(made.data.regions[0].rect.clipped(first).area(), first.area());
-        Surface written = Surface::readPng(target.out + "/left.png");
+        Surface written = readLevelPicture(target.out + "/left.webp");
         EXPECT_EQ(written.pixel(250, 2) & 0xFFFFFFu, 0x808080u);  // the neutral border, or the grey picture
     }
 }

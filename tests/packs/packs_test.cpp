@@ -115,10 +115,10 @@ TEST_F(PackTest, BrokenPacksAreLeftOutWithOneLineNamingTheFileAndTheGameStarts) 
         {"gap", R"({"id": "gap", "title": "T"})", 3, [](const fs::path& d) { fs::remove_all(d / "2"); }, "2",
          "missing level folder"},
         {"missingPicture", R"({"id": "missingPicture", "title": "T"})", 1,
-         [](const fs::path& d) { fs::remove(d / "1" / "right.png"); }, "1/right.png", "missing picture"},
+         [](const fs::path& d) { fs::remove(d / "1" / "right.webp"); }, "1/right.webp", "missing picture"},
         {"cutShort", R"({"id": "cutShort", "title": "T"})", 1,
-         [](const fs::path& d) { fs::resize_file(d / "1" / "left.png", fs::file_size(d / "1" / "left.png") / 2); },
-         "1/left.png", "cut short"},
+         [](const fs::path& d) { fs::resize_file(d / "1" / "left.webp", fs::file_size(d / "1" / "left.webp") / 2); },
+         "1/left.webp", "cut short"},
         {"fourteen", R"({"id": "fourteen", "title": "T"})", 1,
          [](const fs::path& d) {
              nlohmann::json j = nlohmann::json::parse(std::ifstream(d / "1" / "diffs.json"));
