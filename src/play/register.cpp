@@ -1,6 +1,6 @@
 #include "game/register_game.h"
 #include "platform/registry.h"
-#include "play/camera_aspect.h"
+#include "play/letterbox_camera.h"
 #include "play/game_controller.h"
 #include "play/miss_click.h"
 #include "play/object_hit.h"

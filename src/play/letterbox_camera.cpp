@@ -1,4 +1,4 @@
-#include "play/camera_aspect.h"
+#include "play/letterbox_camera.h"
 
 #include "platform/camera.h"
 #include "platform/engine.h"
