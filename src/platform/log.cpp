@@ -75,6 +75,7 @@ void Log::adoptFile(const std::string& path, const char* mode, long room) {
         line("log: cannot open \"" + path + "\": " + std::strerror(errno));
         return;
     }
+    std::lock_guard lock(mutex_);
     if (file_) std::fclose(static_cast<std::FILE*>(file_));
     file_ = f;
     fileRoom_ = room;

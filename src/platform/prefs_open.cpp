@@ -1,8 +1,5 @@
 #include "prefs_open.h"
 
-#include <fcntl.h>
-#include <pwd.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
@@ -16,6 +13,7 @@
 #include <vector>
 
 #include "log.h"
+#include "os.h"
 #include "prefs.h"
 
 namespace fs = std::filesystem;
@@ -42,9 +40,7 @@ std::string parentFolder(const std::string& path) {
 
 // "20240131-235959" in local time, for the name of a store moved aside.
 std::string timeStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = os::localTime(std::time(nullptr));
     char buf[32];
     std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
     return buf;
@@ -54,13 +50,6 @@ bool anyExists(const std::string& base) {
     std::error_code ec;
     return fs::exists(fs::symlink_status(base, ec)) || fs::exists(fs::symlink_status(base + "-wal", ec)) ||
            fs::exists(fs::symlink_status(base + "-shm", ec));
-}
-
-void syncFolder(const std::string& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 // Renames the store and its -wal/-shm files to `aside` (+ "-wal", "-shm"), so the moved
@@ -75,7 +64,7 @@ void moveAside(const std::string& path, const std::string& aside) {
             throw std::runtime_error("cannot move the damaged preference store " + from + " aside to " + aside +
                                      suffix + ": " + ec.message());
     }
-    syncFolder(parentFolder(path));
+    os::syncFolder(parentFolder(path));
 }
 
 void closeDb(sqlite3*& db) {
@@ -265,7 +254,7 @@ detail::OpenedStore detail::openStore(const std::string& path, Log& log) {
         if (kept > 0) {
             fs::rename(salvage, path, ec);
             if (ec) throw std::runtime_error("cannot put the saved keys of " + path + " in place: " + ec.message());
-            syncFolder(parentFolder(path));
+            os::syncFolder(parentFolder(path));
             log.line("preference store " + path + " is damaged (" + attempt.why + "); copied the " +
                      std::to_string(kept) + " keys that still read into a fresh store and moved it aside to " + aside);
         } else {
@@ -297,23 +286,15 @@ void ensureWritableFolder(const std::string& folder) {
     if (!fs::is_directory(folder, ec))
         throw std::runtime_error("the data folder " + folder + " is not a folder");
     // A probe file answers "can we write here" for read-only mounts, permissions and ACLs alike.
-    std::string probe = (fs::path(folder) / ".write-probe-XXXXXX").string();
-    int fd = ::mkstemp(probe.data());
-    if (fd < 0) {
-        int err = errno;
-        throw std::runtime_error("cannot write to the data folder " + folder + ": " + std::strerror(err));
-    }
-    ::close(fd);
-    ::unlink(probe.c_str());
+    if (std::string why; !os::canCreateFileIn(folder, why))
+        throw std::runtime_error("cannot write to the data folder " + folder + ": " + why);
 }
 
 std::string defaultDataDir() {
     // XDG asks to ignore a relative XDG_DATA_HOME.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
         return (fs::path(xdg) / "doubletake").string();
-    std::string home;
-    if (const char* h = std::getenv("HOME"); h && h[0]) home = h;
-    else if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) home = pw->pw_dir;
+    const std::string home = os::homeFolder();
     if (home.empty())
         throw std::runtime_error("cannot find the user's data folder: neither XDG_DATA_HOME nor HOME is set "
                                  "(use --data-dir DIR)");
