@@ -1,14 +1,12 @@
 // A player finishing levels over and over, killed with SIGKILL at any moment: the chapter
 // total in the store is always the sum of its levels' stars, and no result the game
 // reported saved is missing.
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <random>
 
+#include "../killed_child.h"
 #include "../play/game_fixture.h"
 #include "progress/pref_keys.h"
 
@@ -17,15 +15,6 @@ namespace {
 
 constexpr const char* kChapter = "christmas";
 constexpr int kLevels = 4;  // few levels, so better results on replays come often
-
-int killRounds() {
-    if (const char* env = std::getenv("DT_COMPLETION_KILL_ROUNDS")) return std::max(1, std::atoi(env));
-#if defined(__SANITIZE_ADDRESS__)
-    return 30;
-#else
-    return 120;
-#endif
-}
 
 struct Report {
     std::int32_t level = 0;
@@ -37,7 +26,6 @@ protected:
     // The child: plays random levels to the end with 0, 5 or 9 misses (3, 2 or 1 stars);
     // once the store's writer has committed a result it reports the level's best.
     [[noreturn]] void completeForever(int reportFd, unsigned seed) {
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         try {
             boot();
             prefs().setInt("isTutorialGameDone", 1);
@@ -67,38 +55,27 @@ TEST_F(CompletionKill, KillDuringCompletionsNeverSkewsTheTotalNorLosesAResult) {
     std::mt19937 rng(20261224);
     std::array<std::int32_t, kLevels + 1> best{};  // best result reported per level
     int skewed = 0, lost = 0, reports = 0;
-    const int rounds = killRounds();
+    const int rounds = kill_loop::rounds("DT_COMPLETION_KILL_ROUNDS", 120, 30);
     for (int round = 0; round < rounds; ++round) {
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(fds[0]);
-            completeForever(fds[1], rng());
-        }
-        ::close(fds[1]);
+        const unsigned seed = rng();
+        kill_loop::KilledChild child([&](int reportFd) { completeForever(reportFd, seed); });
         // 0 to 2 finished levels, then a kill anywhere in the next one (its save included).
         const int wanted = static_cast<int>(rng() % 3);
         Report r;
-        for (int i = 0; i < wanted && ::read(fds[0], &r, sizeof r) == sizeof r; ++i, ++reports)
+        for (int i = 0; i < wanted && ::read(child.reports(), &r, sizeof r) == sizeof r; ++i, ++reports)
             best[r.level] = std::max(best[r.level], r.stars);
         ::usleep(static_cast<useconds_t>(rng() % 30000));
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        while (::read(fds[0], &r, sizeof r) == sizeof r) {
+        const bool killed = child.killAndReap();
+        while (::read(child.reports(), &r, sizeof r) == sizeof r) {
             best[r.level] = std::max(best[r.level], r.stars);
             ++reports;
         }
-        ::close(fds[0]);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << ": the child ended on its own, status " << status;
+        ASSERT_TRUE(killed) << "round " << round << ": the child ended on its own";
 
         // Look at a copy, so the next child meets the store exactly as the kill left it.
         fs::remove_all(checkDir);
         fs::create_directory(checkDir);
-        for (const char* suffix : {"", "-wal"})
-            if (fs::exists(store + suffix)) fs::copy_file(store + suffix, checkDir / (std::string("prefs.db") + suffix));
+        kill_loop::copyStoreAsLeft(store, (checkDir / "prefs.db").string());
         dt::Log checkLog;
         checkLog.setEcho(false);
         dt::PrefStore check((checkDir / "prefs.db").string(), checkLog);

@@ -1,14 +1,12 @@
 // A process saving in a loop and killed with SIGKILL at any moment leaves a store that opens
 // cleanly and holds one whole save: the last one its writer reported finished, or the one
 // after it.
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
 #include <random>
 
+#include "../killed_child.h"
 #include "platform/prefs.h"
 #include "store_fixture.h"
 
@@ -16,21 +14,10 @@ using namespace store_test;
 
 namespace {
 
-// Sanitizer builds are several times slower; they run fewer rounds unless told otherwise.
-int killRounds() {
-    if (const char* env = std::getenv("DT_STORE_KILL_ROUNDS")) return std::max(1, std::atoi(env));
-#if defined(__SANITIZE_ADDRESS__)
-    return 60;
-#else
-    return 300;
-#endif
-}
-
 // The child: continues from the generation it finds and writes the next one to all eleven
 // keys in one save, forever; the store's writer reports each save through the pipe once it
 // is committed. The loop waits for the writer only every few saves, so saves queue up.
 [[noreturn]] void saveForever(const std::string& path, int reportFd) {
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     try {
         dt::Log log;
         log.setEcho(false);
@@ -81,34 +68,21 @@ TEST_F(StoreTest, SigkillDuringSavesLeavesOldOrNewValues) {
 
     std::mt19937 rng(20240611);
     std::int32_t held = 0;  // the generation the store held after the previous round
-    const int rounds = killRounds();
+    const int rounds = kill_loop::rounds("DT_STORE_KILL_ROUNDS", 300, 60);
     for (int round = 0; round < rounds; ++round) {
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(fds[0]);
-            saveForever(storePath, fds[1]);
-        }
-        ::close(fds[1]);
+        kill_loop::KilledChild child([&](int reportFd) { saveForever(storePath, reportFd); });
 
         // Let 0 to 3 saves finish (0: the kill lands while the store opens), then wait a
         // random stretch so the kill falls anywhere in the next save.
-        std::int32_t reported = readReports(fds[0], static_cast<int>(rng() % 4));
+        std::int32_t reported = readReports(child.reports(), static_cast<int>(rng() % 4));
         volatile unsigned spin = rng() % 300000;
         while (spin > 0) spin = spin - 1u;
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        if (std::int32_t later = readReports(fds[0], -1)) reported = later;
-        ::close(fds[0]);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            << "round " << round << ": the saving child ended on its own, status " << status;
+        const bool killed = child.killAndReap();
+        if (std::int32_t later = readReports(child.reports(), -1)) reported = later;
+        ASSERT_TRUE(killed) << "round " << round << ": the saving child ended on its own";
 
         for (const auto& e : fs::directory_iterator(checkDir)) fs::remove(e.path());
-        for (const char* suffix : {"", "-wal"})
-            if (fs::exists(storePath + suffix)) fs::copy_file(storePath + suffix, checkPath + suffix);
+        kill_loop::copyStoreAsLeft(storePath, checkPath);
         dt::Log checkLog;
         checkLog.setEcho(false);
         dt::PrefStore check(checkPath, checkLog);
