@@ -359,12 +359,7 @@ void paintFireplace(cairo_t* cr, const Look& look) {
                 fillFlat(cr, darken(look.main, (row + static_cast<int>((x + 1) * 10)) % 2 ? 0.1 : 0.02), 0.9);
             }
     }
-    cairo_new_path(cr);
-    cairo_move_to(cr, -0.3, 0);
-    cairo_line_to(cr, -0.3, -0.3);
-    cairo_arc(cr, 0, -0.3, 0.3, kPi, 2 * kPi);
-    cairo_line_to(cr, 0.3, 0);
-    cairo_close_path(cr);
+    archPath(cr, 0.3, 0.3);
     paintShape(cr, hex("#2a1a14"), {0.1, 0.1, 1.6});
     glow(cr, 0, -0.12, 0.35, hex("#ff9a3a"), 0.6);
     for (double x : {-0.12, 0.0, 0.12}) {

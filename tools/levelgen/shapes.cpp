@@ -37,6 +37,15 @@ void circlePath(cairo_t* cr, double cx, double cy, double r) {
     cairo_close_path(cr);
 }
 
+void archPath(cairo_t* cr, double halfWidth, double shoulder) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, -halfWidth, 0);
+    cairo_line_to(cr, -halfWidth, -shoulder);
+    cairo_arc(cr, 0, -shoulder, halfWidth, kPi, 2 * kPi);
+    cairo_line_to(cr, halfWidth, 0);
+    cairo_close_path(cr);
+}
+
 void polygonPath(cairo_t* cr, std::initializer_list<Pt> points) {
     bool first = true;
     for (const Pt& p : points) {

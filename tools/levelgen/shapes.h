@@ -27,6 +27,9 @@ void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int
 // A crescent: the disc (cx, cy, r) less a disc of radius r2 offset by (dx, dy).
 void crescentPath(cairo_t* cr, double cx, double cy, double r, double dx, double dy, double r2);
 void heartPath(cairo_t* cr, double cx, double cy, double size);
+// A round-topped opening standing on the origin: sides of height `shoulder`, a half circle
+// of radius `halfWidth` on them (doorways, gates, oven mouths).
+void archPath(cairo_t* cr, double halfWidth, double shoulder);
 
 // ---- paint ---------------------------------------------------------------------------------
 struct Shade {

@@ -106,12 +106,7 @@ void paintCastle(cairo_t* cr, const Look& look) {
     flag(cr, 0, -1.16, 0.08, look.extra);
     window(cr, 0, -0.66, 0.07, 0.12, true);
     // Gate.
-    cairo_new_path(cr);
-    cairo_move_to(cr, -0.1, 0);
-    cairo_line_to(cr, -0.1, -0.16);
-    cairo_arc(cr, 0, -0.16, 0.1, kPi, 2 * kPi);
-    cairo_line_to(cr, 0.1, 0);
-    cairo_close_path(cr);
+    archPath(cr, 0.1, 0.16);
     paintShape(cr, hex("#4a3426"), {0.15, 0.2, 2});
     for (double x = -0.06; x < 0.08; x += 0.04) {
         cairo_move_to(cr, x, -0.22);
