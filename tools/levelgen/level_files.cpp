@@ -16,6 +16,10 @@ namespace {
 
 using nlohmann::json;
 
+// Lossy WebP at 90: a full-size pair takes about a fifth of its lossless size, and what the
+// encoder changes stays under what a player sees (`levelgen check` judges the decoded pixels).
+constexpr int kLevelPictureQuality = 90;
+
 // World values with four decimals keep the files short and stable.
 double round4(double v) { return std::round(v * 10000.0) / 10000.0; }
 
@@ -86,8 +90,8 @@ Surface makeThumbnail(const Surface& picture) {
 }
 
 void writeLevelFiles(const std::string& dir, const LevelData& level, const Surface& left, const Surface& right) {
-    writeLevelPicture(left, dir + "/left");
-    writeLevelPicture(right, dir + "/right");
+    writeLevelPicture(left, dir + "/left", kLevelPictureQuality);
+    writeLevelPicture(right, dir + "/right", kLevelPictureQuality);
     // Pictures of the earlier PNG format would otherwise linger in a reused folder.
     std::error_code ec;
     for (const char* old : {"/left.png", "/right.png"}) std::filesystem::remove(dir + old, ec);

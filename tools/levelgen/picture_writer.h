@@ -1,8 +1,9 @@
 #pragma once
-// Level pictures leave the pipeline as WebP: lossless by default (the same pixels as the
-// drawing, at about 75% of a PNG's size), or lossy at a quality from 1 to 100 (90: about a
-// third of the lossless size, a few pixels around edges off by up to dE 28). Everything that
-// writes or reads a level picture goes through these two functions.
+// Level pictures leave the pipeline as WebP: lossless (the same pixels as the drawing, at
+// about 75% of a PNG's size), or lossy at a quality from 1 to 100 (90, what the levels use:
+// about a quarter of the lossless size at 2048 px, a few pixels along edges off by up to
+// dE 10-28). Everything that writes or reads a level picture goes through these two
+// functions.
 #include <string>
 
 #include "surface.h"
