@@ -79,6 +79,25 @@ std::tm localTime(std::time_t t) {
     return local;
 }
 
+bool mayHaveGpu() {
+#if defined(__linux__)
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        if (entry.path().filename().string().rfind("renderD", 0) != 0) continue;
+        const int fd = ::open(entry.path().c_str(), O_RDWR | O_CLOEXEC);
+        if (fd >= 0) {
+            ::close(fd);
+            return true;
+        }
+    }
+    return false;
+#elif defined(__EMSCRIPTEN__)
+    return false;
+#else
+    return true;
+#endif
+}
+
 void returnBigBuffersWhenFreed() {
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);

@@ -22,6 +22,11 @@ std::string homeFolder();
 // The local time of `t`, safe to call from any thread.
 std::tm localTime(std::time_t t);
 
+// Whether a GPU renderer is worth trying: on Linux when this process can open a GPU's render
+// node (/dev/dri/renderD*); in a web page no (the page draws with SDL's software renderer);
+// elsewhere yes (a GPU renderer that turns out to rasterise in software is dropped later).
+bool mayHaveGpu();
+
 // Keeps big buffers (decoded pictures) mapped apart and handed back when freed, where the
 // allocator allows it to be tuned.
 void returnBigBuffersWhenFreed();

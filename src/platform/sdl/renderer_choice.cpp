@@ -1,13 +1,11 @@
 #include "renderer_choice.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdlib>
-#include <filesystem>
+
+#include "../os.h"
 
 namespace dt::sdl {
 
@@ -24,19 +22,6 @@ std::string env(const char* name) {
 bool softwareGallium(std::string_view driver) {
     const std::string d = lower(driver);
     return d == "llvmpipe" || d == "softpipe" || d == "swr";
-}
-bool openableRenderNode() {
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("renderD", 0) != 0) continue;
-        const int fd = ::open(entry.path().c_str(), O_RDWR | O_CLOEXEC);
-        if (fd >= 0) {
-            ::close(fd);
-            return true;
-        }
-    }
-    return false;
 }
 }  // namespace
 
@@ -64,7 +49,7 @@ RendererFacts currentRendererFacts(bool forcedSoftware) {
     f.askedDriver = env("SDL_RENDER_DRIVER");
     f.mesaSoftware = env("LIBGL_ALWAYS_SOFTWARE");
     f.galliumDriver = env("GALLIUM_DRIVER");
-    f.gpuDeviceNode = openableRenderNode();
+    f.gpuDeviceNode = os::mayHaveGpu();
     return f;
 }
 

@@ -13,7 +13,7 @@ struct RendererFacts {
     std::string askedDriver;       // SDL_RENDER_DRIVER as set (empty: none)
     std::string mesaSoftware;      // LIBGL_ALWAYS_SOFTWARE as set
     std::string galliumDriver;     // GALLIUM_DRIVER as set
-    bool gpuDeviceNode = false;    // a /dev/dri render node this process can open
+    bool gpuDeviceNode = false;    // a GPU this process can use may be there (os::mayHaveGpu)
 };
 
 // True when the software renderer should be made without trying a GPU one.
