@@ -1,7 +1,9 @@
 // The game in a real window under a virtual X server: it starts on the fixture scene,
-// writes screenshots of the window's content, and reacts to a real click and key press.
+// writes screenshots of the window's content, reacts to a real click and key press, and
+// keeps its size and full screen for the next start.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -67,12 +69,24 @@ protected:
                                 {"ASAN_OPTIONS", std::string("detect_leaks=0")},
                                 {"WAYLAND_DISPLAY", std::nullopt}});
     }
-    std::unique_ptr<ChildProcess> startGame(const std::string& shot, double exitAfter) {
-        return std::make_unique<ChildProcess>(
-            std::vector<std::string>{DT_DOUBLETAKE_BIN, "--content", kFixture, "--scene", "WindowSmoke",
-                                     "--data-dir", tmp_.file("data"), "--screenshot", shot,
-                                     "--exit-after", std::to_string(exitAfter)},
-            env(), tmp_.file("game.log"));
+    std::unique_ptr<ChildProcess> startGame(const std::string& shot, double exitAfter,
+                                            const std::vector<std::string>& more = {}) {
+        std::vector<std::string> argv{DT_DOUBLETAKE_BIN, "--content", kFixture, "--scene", "WindowSmoke",
+                                      "--data-dir", tmp_.file("data"), "--screenshot", shot,
+                                      "--exit-after", std::to_string(exitAfter)};
+        argv.insert(argv.end(), more.begin(), more.end());
+        return std::make_unique<ChildProcess>(argv, env(), tmp_.file("game.log"));
+    }
+    // The stored value of `key` in the run's data folder, as --dump-prefs prints it.
+    std::string storedPref(const std::string& key) {
+        const std::string out = tmp_.file("prefs.txt");
+        std::filesystem::remove(out);
+        ChildProcess dump({DT_DOUBLETAKE_BIN, "--dump-prefs", "--data-dir", tmp_.file("data")}, env(), out);
+        if (dump.wait(30s) != 0) return "(--dump-prefs failed: " + readFile(out) + ")";
+        std::istringstream lines(readFile(out));
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
+        return "(absent)";
     }
     int xdotool(const std::vector<std::string>& args) {
         std::vector<std::string> argv{"xdotool"};
@@ -142,6 +156,38 @@ TEST_F(WindowSmoke, ClickAndEscapeShowOnTheNextScreenshot) {
     EXPECT_TRUE(s.near(kStripX, kStripY, kMagenta))
         << "Escape pressed BackButton: " << toString(s.at(kStripX, kStripY));
     EXPECT_TRUE(s.near(480, 40, kBar));
+}
+
+TEST_F(WindowSmoke, SizeAndFullScreenComeBackAtTheNextStart) {
+    auto sizeOf = [](const std::string& file) {
+        const Screenshot s(file);
+        return s.s ? std::to_string(s.s->w) + "x" + std::to_string(s.s->h) : "no screenshot";
+    };
+    const std::string screen = "1280x960";  // the virtual display's, which full screen fills
+    auto sized = startGame(tmp_.file("sized.png"), 1, {"--window-size", "1000x640"});
+    ASSERT_EQ(sized->wait(60s), 0) << log();
+    EXPECT_EQ(storedPref("windowWidth") + "x" + storedPref("windowHeight"), "1000x640");
+
+    // Started without a size, the window has the kept one; F11 then takes it to full screen.
+    auto windowed = startGame(tmp_.file("full.png"), 4, {"--screenshot-at", "0.5", tmp_.file("kept.png")});
+    ASSERT_EQ(xdotool({"search", "--sync", "--onlyvisible", "--name", "^Double Take$", "sleep", "1.5", "key",
+                       "--window", "%1", "F11"}),
+              0)
+        << readFile(tmp_.file("xdotool.log")) << log();
+    ASSERT_EQ(windowed->wait(60s), 0) << log();
+    EXPECT_EQ(sizeOf(tmp_.file("kept.png")), "1000x640");
+    EXPECT_EQ(sizeOf(tmp_.file("full.png")), screen);
+    EXPECT_EQ(storedPref("windowFullscreen"), "1");
+    EXPECT_EQ(storedPref("windowWidth"), "1000") << "the windowed size stays kept under full screen";
+
+    auto full = startGame(tmp_.file("again.png"), 1);
+    ASSERT_EQ(full->wait(60s), 0) << log();
+    EXPECT_EQ(sizeOf(tmp_.file("again.png")), screen);
+
+    // A size on the command line asks for a window, full screen kept or not.
+    auto asked = startGame(tmp_.file("asked.png"), 1, {"--window-size", "800x600"});
+    ASSERT_EQ(asked->wait(60s), 0) << log();
+    EXPECT_EQ(sizeOf(tmp_.file("asked.png")), "800x600");
 }
 
 TEST_F(WindowSmoke, AScreenshotThatCannotBeWrittenFailsTheRun) {

@@ -28,7 +28,8 @@ void restoreWindow(SDL_Window* window, const PrefStore& prefs, const WindowOptio
         SDL_SetWindowSize(window, w, h);
         SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
-    if (!options.fullscreen && prefs.getInt(kWindowFullscreenKey, 0) == 1)
+    // A size on the command line asks for a window of that size, not the kept full screen.
+    if (!options.fullscreen && !options.sizeGiven && prefs.getInt(kWindowFullscreenKey, 0) == 1)
         SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The window's size and full-screen state are kept in the preference store between runs
 // ("windowWidth", "windowHeight" in points, "windowFullscreen" 0 or 1). What the command
-// line asks for (--window-size, --fullscreen) wins over what was kept.
+// line asks for wins over what was kept: --fullscreen, and --window-size (a window of that
+// size, also when full screen was kept).
 #include <SDL.h>
 
 #include <string_view>
