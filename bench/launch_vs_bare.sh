@@ -15,7 +15,10 @@ game="$build/doubletake"
 bare="$build/bench/bare_launch"
 level="$build/generated/levels/magicKingdom/1"
 font="$build/generated/fonts/Comfortaa-Regular.ttf"
-for f in "$game" "$bare" "$level/left.png" "$level/right.png" "$font"; do
+# The level's pictures as the content holds them (WebP, or PNG in older content).
+kind=webp
+[ -e "$level/left.$kind" ] || kind=png
+for f in "$game" "$bare" "$level/left.$kind" "$level/right.$kind" "$font"; do
     [ -e "$f" ] || { echo "launch_vs_bare: missing $f (build first)" >&2; exit 2; }
 done
 [ -x /usr/bin/time ] || { echo "launch_vs_bare: needs /usr/bin/time (apt-get install time)" >&2; exit 2; }
@@ -55,7 +58,7 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] :
 i=0
 while [ "$i" -lt "$runs" ]; do
     measure "$game" --data-dir "$work/data" --scene magicKingdomLevel1 --window-size "$size" --exit-after 0 >> "$work/game.txt"
-    measure "$bare" "$level/left.png" "$level/right.png" "$font" "$store" "$size" >> "$work/bare.txt"
+    measure "$bare" "$level/left.$kind" "$level/right.$kind" "$font" "$store" "$size" >> "$work/bare.txt"
     i=$((i + 1))
 done
 

@@ -8,7 +8,7 @@ BUILD_DIR="${1:-build}"
 PACKAGES=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  nlohmann-json3-dev libsqlite3-dev libcairo2-dev libwebp-dev libvorbis-dev
+  nlohmann-json3-dev libsqlite3-dev libcairo2-dev libwebp-dev libpng-dev libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev libopencv-photo-dev
   fonts-comfortaa

@@ -3,7 +3,7 @@
  * renderer, decodes the two level pictures, renders one text, opens the mixer, reads one row
  * of the preference store and presents one frame, then exits.
  *
- *   bare_launch LEFT.png RIGHT.png FONT.ttf STORE.sqlite [WIDTHxHEIGHT]
+ *   bare_launch LEFT RIGHT FONT.ttf STORE.sqlite [WIDTHxHEIGHT]
  */
 #include <SDL.h>
 #include <SDL_image.h>
@@ -38,7 +38,7 @@ static int storedValue(const char* file) {
 }
 
 int main(int argc, char** argv) {
-    if (argc < 5) return fail("usage", "bare_launch LEFT.png RIGHT.png FONT.ttf STORE.sqlite [WIDTHxHEIGHT]");
+    if (argc < 5) return fail("usage", "bare_launch LEFT RIGHT FONT.ttf STORE.sqlite [WIDTHxHEIGHT]");
     int w = 1280, h = 720;
     if (argc > 5 && sscanf(argv[5], "%dx%d", &w, &h) != 2) return fail("size", argv[5]);
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     if (!window) return fail("window", SDL_GetError());
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!r) return fail("renderer", SDL_GetError());
-    IMG_Init(IMG_INIT_PNG);
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_WEBP);
     TTF_Init();
 
     SDL_Texture* left = picture(r, argv[1]);

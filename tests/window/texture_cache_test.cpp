@@ -142,9 +142,11 @@ TEST(TextureCache, BigPicturesAreHeldAtTheSizeTheWindowShows) {
     EXPECT_EQ(c.textures.get("icon.png").width, 200) << "small pictures keep every pixel";
 
     EXPECT_FALSE(c.textures.setDecodeScale(0.52f)) << "a few pixels more window decodes nothing again";
-    EXPECT_TRUE(c.textures.setDecodeScale(0.9f));
+    EXPECT_TRUE(c.textures.setDecodeScale(0.8f));
     EXPECT_FALSE(c.textures.has("art.png"));
-    EXPECT_EQ(c.textures.get("art.png").width, 922);
+    EXPECT_EQ(c.textures.get("art.png").width, 820);
+    EXPECT_TRUE(c.textures.setDecodeScale(0.95f));
+    EXPECT_EQ(c.textures.get("art.png").width, 1024) << "a reduction that saves little holds the picture whole";
 
     // A world picture reduced to exactly the size it is drawn at.
     c.textures.retainOnly({});

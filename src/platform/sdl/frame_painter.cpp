@@ -283,7 +283,8 @@ SDL_Texture* FramePainter::baked(const std::string& path, const TextureCache::Te
     const BakeKey key{tex ? path : std::string(), w, h, borderKey, colourKey, 0};
     auto [it, fresh] = baked_.try_emplace(key);
     Baked& b = it->second;
-    const bool seenLastPaint = !fresh && b.lastUsed >= paints_ - 1;
+    if (fresh) b.firstSeen = paints_;
+    const bool seenLastPaint = !fresh && b.lastUsed >= paints_ - 1 && b.firstSeen < paints_;
     b.lastUsed = paints_;
     if (b.texture || !seenLastPaint || touchOnly_) return b.texture;
 
@@ -340,8 +341,9 @@ SDL_Texture* FramePainter::bakedTurned(const std::string& path, const TextureCac
     auto [it, fresh] = baked_.try_emplace(BakeKey{path, w, h, -1, colourKey, halfDegrees});
     Baked& b = it->second;
     b.lastUsed = paints_;
-    // A wobble comes back to its angles: a second sighting at any time makes the copy.
-    if (b.texture || fresh || touchOnly_) return b.texture;
+    if (fresh) b.firstSeen = paints_;
+    // A wobble comes back to its angles: a second sighting in a later paint makes the copy.
+    if (b.texture || b.firstSeen == paints_ || touchOnly_) return b.texture;
 
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_Texture* t = targetTexture(turnedW, turnedH);

@@ -97,6 +97,7 @@ private:
     struct Baked {
         SDL_Texture* texture = nullptr;  // null: seen once, not made yet
         long long lastUsed = 0;
+        long long firstSeen = 0;  // no copy in the paint that first sees it: a first frame stays short
     };
     SDL_Renderer* renderer_;
     TextureCache& textures_;

@@ -393,7 +393,9 @@ void SdlBackend::present(Engine& engine) {
         SDL_RenderPresent(renderer_);
     }
     texts_->endFrame();
-    if (!laterPictures_.empty()) {
+    // The window's very first frame lands before the window is shown: the rest waits for
+    // the frame that is seen.
+    if (!laterPictures_.empty() && shown_) {
         textures_->preloadInBackground(laterPictures_);
         laterPictures_.clear();
         engine.requestFrameIn(kUploadPeriod);

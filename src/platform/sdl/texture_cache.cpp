@@ -1,7 +1,5 @@
 #include "texture_cache.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -19,7 +17,10 @@ unsigned backgroundThreads() { return compat::kHasThreads ? std::clamp(compat::h
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, Resolver resolve, Reporter report)
-    : renderer_(renderer), resolve_(std::move(resolve)), report_(std::move(report)) {}
+    : renderer_(renderer), resolve_(std::move(resolve)), report_(std::move(report)) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 TextureCache::~TextureCache() {
     {
@@ -34,68 +35,89 @@ TextureCache::~TextureCache() {
         if (t.texture) SDL_DestroyTexture(t.texture);
 }
 
-TextureCache::Decoded TextureCache::decode(const std::string& file, float maxScale, Size size) {
-    Decoded d;
-    SDL_Surface* raw = IMG_Load(file.c_str());
-    if (!raw) {
-        d.error = IMG_GetError();
-        return d;
-    }
-    d.opaque = raw->format->Amask == 0 && raw->format->palette == nullptr && !SDL_HasColorKey(raw);
-    if (raw->format->palette && raw->format->palette->ncolors > 0) {
-        // A palette may carry transparency (tRNS); only call it opaque when every entry is.
-        const SDL_Palette* p = raw->format->palette;
-        d.opaque = std::all_of(p->colors, p->colors + p->ncolors, [](const SDL_Color& c) { return c.a == 255; }) &&
-                   !SDL_HasColorKey(raw);
-    }
-    d.surface = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
-    if (!d.surface) {
-        d.error = SDL_GetError();
-        return d;
-    }
-    // A picture of one colour (a white box tinted by its image) is cheaper as a filled box;
-    // most pictures show a second colour within their first row.
-    const auto* px = static_cast<const Uint8*>(d.surface->pixels);
-    const Uint32 first = *reinterpret_cast<const Uint32*>(px);
-    d.uniform = true;
-    for (int y = 0; y < d.surface->h && d.uniform; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(px + y * d.surface->pitch);
-        d.uniform = std::all_of(row, row + d.surface->w, [first](Uint32 v) { return v == first; });
-    }
-    d.colour = {Uint8((first >> 16) & 255), Uint8((first >> 8) & 255), Uint8(first & 255), Uint8(first >> 24)};
-    const int w = d.surface->w, h = d.surface->h;
-    d.forOutputScale = maxScale;
-    const bool sized = size.w > 0 && size.h > 0;
-    const bool exact = sized && size.w <= w && size.h <= h && (size.w < w || size.h < h);
+TextureCache::Size TextureCache::heldSize(Size picture, float maxScale, Size wanted) {
+    const int w = picture.w, h = picture.h;
+    if (w < kBigPicture && h < kBigPicture) return picture;
+    const bool sized = wanted.w > 0 && wanted.h > 0;
+    const bool exact = sized && wanted.w <= w && wanted.h <= h && (wanted.w < w || wanted.h < h);
     // Wanted at its own size or more (a picture shown enlarged): every pixel is kept.
-    const bool whole = sized && size.w >= w && size.h >= h;
-    if ((exact || (maxScale < 1 && !whole)) && (w >= kBigPicture || h >= kBigPicture) && !d.uniform) {
-        const int rw = exact ? size.w : std::max(1, static_cast<int>(std::ceil(w * maxScale)));
-        const int rh = exact ? size.h : std::max(1, static_cast<int>(std::ceil(h * maxScale)));
-        if (SDL_Surface* reduced = SDL_CreateRGBSurfaceWithFormat(0, rw, rh, 32, SDL_PIXELFORMAT_ARGB8888)) {
-            if (SDL_SoftStretchLinear(d.surface, nullptr, reduced, nullptr) == 0) {
-                SDL_FreeSurface(d.surface);
-                d.surface = reduced;
-                d.scale = float(rw) / float(w);
-            } else {
-                SDL_FreeSurface(reduced);
-            }
-        }
+    const bool whole = sized && wanted.w >= w && wanted.h >= h;
+    Size held = picture;
+    if (exact) held = wanted;
+    else if (maxScale < 1 && !whole)
+        held = {std::max(1, static_cast<int>(std::ceil(w * maxScale))), std::max(1, static_cast<int>(std::ceil(h * maxScale)))};
+    // Reducing costs a pass over the picture (and some formats a full-size copy): worth it
+    // only when it saves a good part of the memory.
+    const double kept = double(held.w) * held.h / (double(w) * h);
+    return kept > kKeepWholeAbove ? picture : held;
+}
+
+TextureCache::Decoded TextureCache::prepare(const std::string& file, float maxScale, Size size, SDL_Renderer* into) {
+    Decoded d;
+    d.forOutputScale = maxScale;
+    const PictureHeader header = readPictureHeader(file);
+    if (!header.known()) return d;  // a kind whose size only decoding tells
+    const Size held = heldSize({header.width, header.height}, maxScale, size);
+    d.pixels = {nullptr, 0, held.w, held.h};
+    d.scale = float(held.w) / float(header.width);
+    if (!into) return d;
+    d.texture = SDL_CreateTexture(into, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, held.w, held.h);
+    if (d.texture && SDL_LockTexture(d.texture, nullptr, &d.pixels.pixels, &d.pixels.pitch) != 0) {
+        SDL_DestroyTexture(d.texture);
+        d.texture = nullptr;
     }
     return d;
 }
 
-TextureCache::Size TextureCache::pngSize(const std::string& file) {
-    unsigned char header[24] = {};
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-    if (!rw) return {};
-    const size_t got = SDL_RWread(rw, header, 1, sizeof header);
-    SDL_RWclose(rw);
-    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (got != sizeof header || !std::equal(signature, signature + 8, header)) return {};
-    auto be32 = [&](int at) { return int(header[at]) << 24 | int(header[at + 1]) << 16 | int(header[at + 2]) << 8 | int(header[at + 3]); };
-    return {be32(16), be32(20)};
+void TextureCache::finish(Decoded& d, const std::string& file) {
+    PictureDecode result;
+    if (d.pixels.width == 0) {
+        // Its size is known once decoded: held reduced when big.
+        d.surface = loadPictureSurface(file, result);
+        if (d.surface) {
+            const Size held = heldSize({d.surface->w, d.surface->h}, d.forOutputScale, {});
+            if (held.w != d.surface->w || held.h != d.surface->h) {
+                SDL_Surface* reduced = SDL_CreateRGBSurfaceWithFormat(0, held.w, held.h, 32, SDL_PIXELFORMAT_ARGB8888);
+                if (reduced && placePixels(d.surface, {reduced->pixels, reduced->pitch, held.w, held.h})) {
+                    d.scale = float(held.w) / float(d.surface->w);
+                    std::swap(reduced, d.surface);
+                }
+                SDL_FreeSurface(reduced);
+            }
+            d.pixels = {d.surface->pixels, d.surface->pitch, d.surface->w, d.surface->h};
+        }
+    } else {
+        if (!d.texture) {
+            d.surface = SDL_CreateRGBSurfaceWithFormat(0, d.pixels.width, d.pixels.height, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (d.surface) d.pixels = {d.surface->pixels, d.surface->pitch, d.surface->w, d.surface->h};
+        }
+        if (d.pixels.pixels) result = decodePictureInto(file, d.pixels);
+        else result.error = SDL_GetError();
+    }
+    d.ok = result.ok;
+    d.opaque = result.opaque;
+    if (!d.ok) {
+        d.error = result.error;
+        if (d.surface) SDL_FreeSurface(d.surface);
+        d.surface = nullptr;
+        return;
+    }
+    // A picture of one colour (a white box tinted by its image) is cheaper as a filled box;
+    // most pictures show a second colour within their first row.
+    const auto* px = static_cast<const Uint8*>(d.pixels.pixels);
+    const Uint32 first = *reinterpret_cast<const Uint32*>(px);
+    d.uniform = true;
+    for (int y = 0; y < d.pixels.height && d.uniform; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(px + y * d.pixels.pitch);
+        d.uniform = std::all_of(row, row + d.pixels.width, [first](Uint32 v) { return v == first; });
+    }
+    d.colour = {Uint8((first >> 16) & 255), Uint8((first >> 8) & 255), Uint8(first & 255), Uint8(first >> 24)};
+}
+
+TextureCache::Decoded TextureCache::decode(const std::string& file, float maxScale, Size size) {
+    Decoded d = prepare(file, maxScale, size, nullptr);
+    finish(d, file);
+    return d;
 }
 
 bool TextureCache::setDecodeScale(float outputScale) {
@@ -122,22 +144,25 @@ bool TextureCache::setDecodeScale(float outputScale) {
 
 TextureCache::Texture TextureCache::upload(const std::string& path, Decoded& d) {
     Texture t;
-    if (d.surface) {
-        t.texture = SDL_CreateTextureFromSurface(renderer_, d.surface);
-        t.width = d.surface->w;
-        t.height = d.surface->h;
+    if (d.texture) SDL_UnlockTexture(d.texture);
+    if (d.ok) {
+        t.texture = d.texture ? d.texture : SDL_CreateTextureFromSurface(renderer_, d.surface);
+        t.width = d.pixels.width;
+        t.height = d.pixels.height;
         t.opaque = d.opaque;
         t.uniform = d.uniform;
         t.colour = d.colour;
         t.scale = d.scale;
         t.forOutputScale = d.forOutputScale;
-        SDL_FreeSurface(d.surface);
-        d.surface = nullptr;
         if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
         else report_("cannot upload picture " + path + ": " + SDL_GetError());
     } else {
+        if (d.texture) SDL_DestroyTexture(d.texture);
         report_("cannot load picture " + path + ": " + d.error);
     }
+    if (d.surface) SDL_FreeSurface(d.surface);
+    d.surface = nullptr;
+    d.texture = nullptr;
     return t;
 }
 
@@ -145,7 +170,10 @@ const TextureCache::Texture& TextureCache::get(const std::string& path) {
     if (auto it = textures_.find(path); it != textures_.end()) return it->second;
     Job job;
     if (!takeBackgroundJob(path, job)) job = Job{path, resolve_(path)};
-    if (!job.done && !job.file.empty()) job.result = decode(job.file, decodeScale_);
+    if (!job.done && !job.file.empty()) {
+        job.result = prepare(job.file, decodeScale_, {}, decodeTarget());
+        finish(job.result, job.file);
+    }
     return textures_[path] = upload(path, job.result);
 }
 
@@ -167,12 +195,13 @@ void TextureCache::preload(const std::vector<std::string>& paths, unsigned threa
 
     if (threads == 0) threads = defaultThreads();
     threads = std::min<unsigned>(threads, static_cast<unsigned>(jobs.size()));
+    // Sizes (and with a software renderer the textures decoded into) first, on this thread.
+    for (Job& j : jobs)
+        if (!j.done && !j.file.empty()) j.result = prepare(j.file, decodeScale_, j.size, decodeTarget());
     std::atomic<size_t> next{0};
-    const float scale = decodeScale_;
     auto work = [&] {
         for (size_t i; (i = next.fetch_add(1)) < jobs.size();)
-            if (!jobs[i].done && !jobs[i].file.empty())
-                jobs[i].result = decode(jobs[i].file, scale, jobs[i].size);
+            if (!jobs[i].done && !jobs[i].file.empty()) finish(jobs[i].result, jobs[i].file);
     };
     {
         compat::JoinedThreads pool;
@@ -227,8 +256,8 @@ void TextureCache::decodeBackgroundJob(Job& job, std::unique_lock<std::mutex>& l
     const std::string file = job.file;
     const float scale = decodeScale_;
     lock.unlock();
-    const Size size = file.empty() ? Size{} : pngSize(file);
-    const bool big = size.w >= kBigPicture || size.h >= kBigPicture;
+    const PictureHeader size = file.empty() ? PictureHeader{} : readPictureHeader(file);
+    const bool big = size.width >= kBigPicture || size.height >= kBigPicture;
     Decoded result = file.empty() || big ? Decoded{} : decode(file, scale);
     lock.lock();
     job.deferred = big;

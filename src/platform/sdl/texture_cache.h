@@ -2,7 +2,7 @@
 // Pictures as textures of one renderer: each picture is decoded and uploaded once, and kept
 // until a scene load finds that no object uses it any more.
 //
-// Decoding (PNG through SDL_image) is most of the cost of showing a scene, so it happens off
+// Decoding (picture_file.h) is most of the cost of showing a scene, so it happens off
 // the calling thread and in parallel: preload() decodes the pictures a frame needs at once
 // on worker threads and waits for them; preloadInBackground() hands the rest (closed panels,
 // inactive objects) to background workers while the game runs, and uploadDecoded() turns
@@ -11,6 +11,9 @@
 // at run time) is decoded on first use; one still in the background is waited for.
 // A build without threads (compat/threads.h) decodes on the calling thread: preload() all
 // at once, background pictures one or more per uploadDecoded() call.
+// With a software renderer, whose textures are plain memory, a picture decoded for a frame
+// is decoded straight into its texture (made and locked on the calling thread first): no
+// copy is made and no buffer of its size is mapped besides the texture's own.
 #include <SDL.h>
 
 #include <condition_variable>
@@ -22,6 +25,8 @@
 #include <thread>
 #include <unordered_map>
 #include <vector>
+
+#include "picture_file.h"
 
 namespace dt::sdl {
 
@@ -64,7 +69,7 @@ public:
     void preload(const std::vector<std::string>& paths, unsigned threads = 0, const Sizes& sizes = {},
                  const std::function<void()>& meanwhile = {});
     // Queues every picture of `paths` not yet cached or queued for background decoding. Big
-    // pictures (kBigPicture or more on a side, by their PNG header) are left to be decoded
+    // pictures (kBigPicture or more on a side, by their file's header) are left to be decoded
     // when first drawn: held ahead of time, full-screen art that may never show (an
     // advertisement's, a loading screen's) would cost megabytes each.
     void preloadInBackground(const std::vector<std::string>& paths);
@@ -78,6 +83,8 @@ public:
     // one are dropped and decoded again on use; returns whether any were.
     static constexpr int kBigPicture = 512;
     static constexpr float kRedecodeAbove = 1.06f;
+    // A picture reduced to more than this share of its pixels is held whole instead.
+    static constexpr double kKeepWholeAbove = 0.75;
     bool setDecodeScale(float outputScale);
     float decodeScale() const { return decodeScale_; }
     // Frees every texture whose picture is not in `keep`; background work for other
@@ -86,10 +93,14 @@ public:
     bool has(const std::string& path) const { return textures_.count(path) != 0; }
     size_t size() const { return textures_.size(); }
 
-    // One picture file decoded into a surface of 32-bit ARGB pixels (null with `error` set
-    // when it cannot be read), with what the painter may take short cuts on.
+    // One picture file decoded into 32-bit ARGB pixels: a surface of its own, or the locked
+    // texture it was decoded into (`ok` false with `error` set when it cannot be read), with
+    // what the painter may take short cuts on.
     struct Decoded {
+        bool ok = false;
         SDL_Surface* surface = nullptr;
+        SDL_Texture* texture = nullptr;  // decoded into; locked until uploaded
+        PixelBuffer pixels;              // where the decoder writes
         bool opaque = false, uniform = false;
         SDL_Color colour{};
         float scale = 1, forOutputScale = 1;
@@ -98,8 +109,8 @@ public:
     // Safe on any thread; big pictures are reduced to `size` when given and smaller, else to
     // `maxScale` (see setDecodeScale).
     static Decoded decode(const std::string& file, float maxScale = 1, Size size = {});
-    // Width and height from a PNG file's header; zeros when it is not a readable PNG.
-    static Size pngSize(const std::string& file);
+    // The size a picture of `picture` pixels is held at (see decode).
+    static Size heldSize(Size picture, float maxScale, Size wanted);
 
 private:
     struct Job {
@@ -111,6 +122,13 @@ private:
         bool deferred = false; // big: left to be decoded when drawn
     };
     Texture upload(const std::string& path, Decoded& d);
+    // What decode does, in two steps: first the size from the file's header and, given a
+    // (software) renderer, a locked texture of that size to decode into (calling thread);
+    // then the decoding, on any thread.
+    static Decoded prepare(const std::string& file, float maxScale, Size size, SDL_Renderer* into);
+    static void finish(Decoded& d, const std::string& file);
+    // Textures of this renderer are plain memory that may be decoded into.
+    SDL_Renderer* decodeTarget() const { return software_ ? renderer_ : nullptr; }
     void startWorkers();
     void workerLoop();
     // Decodes a queued job (a worker's, or the calling thread's without workers); `lock`
@@ -121,6 +139,7 @@ private:
     bool takeBackgroundJob(const std::string& path, Job& out);
 
     SDL_Renderer* renderer_;
+    bool software_ = false;
     Resolver resolve_;
     Reporter report_;
     std::unordered_map<std::string, Texture> textures_;
