@@ -37,10 +37,12 @@ void GameController::startCountdown() {
 
 // One tick per second of game time, so it stands still at time scale 0. The first pass runs
 // at once without a subtraction: the bar starts full. A find or a miss between ticks is
-// seen at the next tick, after that tick's second has been taken off.
+// seen at the next tick, after that tick's second has been taken off. The tick that ends the
+// level shows the time it judges, so the panel never opens over a clock still counting.
 dt::Routine GameController::SetTimer() {
     while (true) {
         if (!(gameDurationTime > 0) || isLevelCompleted) {
+            showTimeOnBar();
             startRoutine("GameOver");
             co_return;
         }

@@ -1,5 +1,6 @@
 // The countdown, the stars it judges, the stored best result and the complete panel.
 #include "game_fixture.h"
+#include "play/level_feedback.h"
 
 namespace play_test {
 namespace {
@@ -8,6 +9,7 @@ using Countdown = GameFixture;
 
 constexpr const char* kComplete = "Canvas/CanvasComplete";
 constexpr const char* kCover = "Canvas/CanvasComplete/ZeroStarCover";
+constexpr const char* kTimeText = "Canvas/CanvasMain/FillBarHolder/TimeText";
 
 // The result is judged at the first tick after the last find, which first takes one more
 // second off: the borders are seen one second later than the find.
@@ -38,6 +40,7 @@ TEST_F(Countdown, StarsAreJudgedAtTheTickAfterTheLastFind) {
             EXPECT_FALSE(prefs().hasKey("christmasLevelStars7")) << "a lost level writes no key";
         }
         EXPECT_EQ(text("Canvas/CanvasComplete/TotalStarsText"), std::to_string(c.stars) + "/72");
+        EXPECT_EQ(text(kTimeText), game::LevelFeedback::clockText(controller().timeLeft())) << "the judged time shows";
     }
 }
 
@@ -62,6 +65,8 @@ TEST_F(Countdown, RunningOutOfTimeGivesNoStars) {
         EXPECT_EQ(text("Canvas/CanvasComplete/CompleteText"), "try again");
         EXPECT_TRUE(object(kCover).activeSelf());
         EXPECT_FALSE(prefs().hasKey("magicKingdomLevelStars3"));
+        EXPECT_EQ(text(kTimeText), "0:00") << "the panel opens over a clock at zero";
+        EXPECT_EQ(object("Canvas/CanvasMain/FillBarHolder/FillBar").getComponent<dt::Image>()->fillAmount, 0);
     }
 }
 
