@@ -9,6 +9,7 @@
 // difference pairs (ObjectHit + BoxCollider2D each). A pair is still to find while its
 // colliders are enabled. Taps are judged every frame; the countdown is a timed routine that
 // ticks once per second of game time and judges the result at the tick after the last find.
+#include <array>
 #include <map>
 #include <string>
 
@@ -133,6 +134,9 @@ private:
     dt::Vec2 tapWorld(dt::Vec2 screen) const;  // the world point a tap there means
     void markFound();  // sound, counter, completion
     dt::SceneObject* placeMarker(const dt::ObjectRef& templ, dt::Vec3 world);
+    std::array<dt::SceneObject*, 2> markDifference(const dt::BoxCollider2D& box);  // both rings
+    dt::Rect pictureUnder(dt::Vec2 world) const;  // the picture holding a world point, or empty
+    float canvasPerWorldUnit() const;
     // Countdown.
     void startCountdown();
     void showTimeOnBar();

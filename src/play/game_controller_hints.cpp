@@ -26,11 +26,10 @@ void GameController::HintButton() {
     for (const auto& child : left->children()) {
         auto* box = child->getComponent<dt::BoxCollider2D>();
         if (!box || !box->enabled()) continue;
-        const dt::Vec3 p = child->worldPosition();
         if (auto* difference = child->getComponent<ObjectHit>()) difference->Check();
-        // The hint's marks pulse where the difference is before their rings settle.
-        for (dt::Vec3 at : {p, dt::Vec3(p.x + kPictureOffset, p.y, 0)})
-            if (dt::SceneObject* marker = placeMarker(correctHit, at)) feedback_.hintRevealed(*marker);
+        // The hint's marks first say "look here", then settle into the hinted ring.
+        for (dt::SceneObject* marker : markDifference(*box))
+            if (marker) feedback_.hintRevealed(*marker);
         markFound();
         gv.hintsAmount -= 1;
         UpdateHintText();

@@ -8,6 +8,7 @@
 #include "play/game_controller.h"
 #include "play/object_hit.h"
 #include "play/picture_zoom.h"
+#include "play/ring_fit.h"
 #include "progress/global_variables.h"
 
 namespace game {
@@ -46,9 +47,7 @@ void GameController::judgeTap(dt::Vec2 screen) {
     dt::BoxCollider2D* c = hit.collider.get();
     colliderHit = c ? dt::ObjectRef(&c->object()) : dt::ObjectRef();
     if (!c) return;
-    const dt::Vec3 p = c->object().worldPosition();
-    ObjectHitAnimationPlay(p);
-    ObjectHitAnimationPlay(twinPoint(p));
+    markDifference(*c);
 }
 
 void GameController::Check(dt::Vec3 screenPosition) {
@@ -78,6 +77,37 @@ void GameController::markFound() {
 }
 
 void GameController::ObjectHitAnimationPlay(dt::Vec3 world) { placeMarker(correctHit, world); }
+
+// A ring over the difference and one at its twin's place, each as wide as the difference's
+// box and kept inside its picture.
+std::array<dt::SceneObject*, 2> GameController::markDifference(const dt::BoxCollider2D& box) {
+    const dt::Vec3 p = box.object().worldPosition();
+    const dt::Rect b = box.worldBox();
+    std::array<dt::SceneObject*, 2> marks{};
+    const dt::Vec3 places[2] = {p, twinPoint(p)};
+    for (int i = 0; i < 2; ++i) {
+        dt::SceneObject* marker = placeMarker(correctHit, places[i]);
+        if (!marker) continue;
+        applyRingFit(*marker, fitRing({b.w, b.h}, places[i].xy(), pictureUnder(places[i].xy()), canvasPerWorldUnit(),
+                                      correctHit.get()->rect().sizeDelta.x));
+        marks[i] = marker;
+    }
+    return marks;
+}
+
+dt::Rect GameController::pictureUnder(dt::Vec2 world) const {
+    for (const char* name : {"PictureLeft", "PictureRight"})
+        if (const dt::Rect r = spriteBounds(engine().find(name)); r.w > 0 && r.contains(world)) return r;
+    return {};
+}
+
+float GameController::canvasPerWorldUnit() const {
+    const dt::Camera* camera = engine().mainCamera();
+    const dt::SceneObject* canvas = engine().find("Canvas");
+    if (!camera || !canvas) return 0;
+    const float across = camera->worldToViewport({1, 0, 0}).x - camera->worldToViewport({0, 0, 0}).x;
+    return across * canvas->rectSize().x;
+}
 
 void GameController::ObjectMissedHitAnimationPlay(dt::Vec3 world) { placeMarker(missedHit, world); }
 

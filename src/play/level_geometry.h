@@ -29,6 +29,9 @@ RaycastHit2D raycastAt(dt::Engine& engine, dt::Vec2 world);
 // The same place on the other picture: one picture offset away, across x = 0.
 inline dt::Vec3 twinPoint(dt::Vec3 p) { return {p.x > 0 ? p.x - kPictureOffset : p.x + kPictureOffset, p.y, 0}; }
 
+// The world rectangle (y up) a picture's SpriteRenderer covers; empty without one.
+dt::Rect spriteBounds(const dt::SceneObject* picture);
+
 // Places a centre-anchored marker over a world point: the viewport fraction times the "Canvas"
 // size, around its centre, so it lands right for any canvas size. Without a "Canvas" or a main
 // camera the marker stays where it is.

@@ -19,14 +19,7 @@ float length(dt::Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
 void PictureZoom::onSceneStart() { applyView(); }
 
-dt::Rect PictureZoom::pictureRect(const dt::ObjectRef& picture) const {
-    const dt::SceneObject* o = picture.get();
-    const auto* sr = o ? o->getComponent<dt::SpriteRenderer>() : nullptr;
-    if (!sr) return {};
-    const dt::Vec3 c = o->worldPosition(), s = o->lossyScale();
-    const float w = sr->size.x * std::fabs(s.x), h = sr->size.y * std::fabs(s.y);
-    return {c.x - w * 0.5f, c.y - h * 0.5f, w, h};
-}
+dt::Rect PictureZoom::pictureRect(const dt::ObjectRef& picture) const { return spriteBounds(picture.get()); }
 
 const dt::ObjectRef* PictureZoom::pictureAt(dt::Vec2 world) const {
     for (const dt::ObjectRef* p : {&left, &right})

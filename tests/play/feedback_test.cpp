@@ -64,21 +64,35 @@ TEST_F(Feedback, MissShowsItsCostAndFlashesTheBarAFindBumpsTheCounter) {
     for (dt::SceneObject* m : markers(true)) EXPECT_TRUE(playing(*m, "Pop"));
 }
 
-// A hint's two marks first pulse, the ring hidden, then settle into the found ring.
-TEST_F(Feedback, HintPulsesWhereItFoundBeforeTheRingSettles) {
+// A hint's two marks first say "look here" (a shade closing in around the difference, a
+// pulsing glow), then settle into the hint's own ring, never the found ring: a hinted
+// difference stays told apart from one the player found.
+TEST_F(Feedback, HintShowsWhereItFoundThenLeavesItsOwnRing) {
     startLevel("magicKingdom", 2);
     press("Canvas/CanvasMain/HintButton");
     auto hits = markers(true);
     ASSERT_EQ(hits.size(), 2u);
     for (dt::SceneObject* m : hits) {
         EXPECT_TRUE(playing(*m, "HintReveal"));
-        EXPECT_EQ(m->find("Ring")->localScale().x, 0);
+        EXPECT_EQ(m->find("HintRing")->localScale().x, 0);
     }
     waitSeconds(0.4);
-    EXPECT_GT(hits[0]->find("Glow")->getComponent<dt::Image>()->color.a, 0.2f);
+    auto alpha = [](dt::SceneObject* m, const char* part) { return m->find(part)->getComponent<dt::Image>()->color.a; };
+    EXPECT_GT(alpha(hits[0], "Glow"), 0.2f);
+    EXPECT_GT(alpha(hits[1], "Spot"), 0.5f);
     waitSeconds(2);
-    EXPECT_FLOAT_EQ(hits[0]->find("Ring")->localScale().x, 1);
-    EXPECT_FLOAT_EQ(hits[1]->find("Glow")->getComponent<dt::Image>()->color.a, 0);
+    for (dt::SceneObject* m : hits) {
+        EXPECT_FLOAT_EQ(m->find("HintRing")->localScale().x, 1);
+        EXPECT_FLOAT_EQ(m->find("Ring")->localScale().x, 0);
+        EXPECT_FLOAT_EQ(alpha(m, "Glow"), 0);
+        EXPECT_FLOAT_EQ(alpha(m, "Spot"), 0);
+    }
+    // A find the player makes shows the found ring and nothing of the hint's.
+    tapDifference("ObjFirst/" + differenceNames()[5]);
+    waitSeconds(1);
+    dt::SceneObject* found = markers(true).back();
+    EXPECT_FLOAT_EQ(found->find("Ring")->localScale().x, 1);
+    EXPECT_EQ(found->find("HintRing")->localScale().x, 0);
 }
 
 // Only a rise in the hint count (a rewarded video) shows the notice, with what was added.

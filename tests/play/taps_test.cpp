@@ -1,6 +1,10 @@
 // Taps in a level: a find marks the pair on both pictures, a miss costs time and leaves a
 // short-lived mark, and taps over UI or after completion change nothing.
+#include <map>
+
 #include "game_fixture.h"
+#include "platform/draw_list.h"
+#include "play/ring_fit.h"
 
 namespace play_test {
 namespace {
@@ -159,6 +163,59 @@ TEST_F(Taps, MarkersLandOverTheirWorldPointForAnyCanvasSize) {
 
 // Only the left objects are placed by hand: a right one authored anywhere moves one picture
 // offset right of its twin and takes the twin's collider size and offset.
+// A ring is as wide as its difference (the template's ring at least, a share of the picture
+// at most) and is drawn inward where the difference touches the picture's edge.
+TEST(RingFit, SizedFromTheBoxAndKeptInsideThePicture) {
+    const dt::Rect picture{-5, -5, 10, 10};  // world units; 100 canvas units each
+    struct Case { const char* what; dt::Vec2 box, at; dt::Rect picture; float diameter; dt::Vec2 shift; };
+    const Case cases[] = {
+        {"a small difference keeps the template's ring", {0.2f, 0.4f}, {0, 0}, picture, 116, {0, 0}},
+        {"a wide one gets a ring around it", {2, 1}, {1, 1}, picture, 230, {0, 0}},
+        {"at the left edge it moves right", {2, 1}, {-4.5f, 0}, picture, 230, {65, 0}},
+        {"in the top right corner it moves in both ways", {2, 2}, {4.8f, 4.9f}, picture, 230, {-95, -105}},
+        {"a huge one is held to a share of the picture", {9, 9}, {0, 0}, picture, 450, {0, 0}},
+        {"off every picture nothing moves", {2, 1}, {-4.5f, 0}, dt::Rect{}, 230, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        const game::RingFit fit = game::fitRing(c.box, c.at, c.picture, 100, 116);
+        EXPECT_NEAR(fit.diameter, c.diameter, 0.01f) << c.what;
+        EXPECT_NEAR(fit.shift.x, c.shift.x, 0.01f) << c.what;
+        EXPECT_NEAR(fit.shift.y, c.shift.y, 0.01f) << c.what;
+    }
+}
+
+// On a real level: every ring, on both pictures, covers its difference's box and lies inside
+// the picture it marks.
+TEST_F(Taps, RingsCoverTheirDifferenceAndStayInsideThePicture) {
+    startLevel("magicKingdom", 2);
+    findAllButLast();
+    waitSeconds(0.6);  // the rings have popped in
+    std::map<const dt::SceneObject*, dt::Rect> drawn;
+    for (const dt::DrawItem& item : dt::buildDrawList(e()))
+        if (item.object) drawn[item.object] = item.screenRect;
+    const dt::Rect pictures[2] = {drawn.at(&object("PictureLeft")), drawn.at(&object("PictureRight"))};
+    const std::vector<dt::SceneObject*> hits = markers(true);
+    const std::vector<std::string> names = differenceNames();
+    ASSERT_EQ(hits.size(), 2 * (names.size() - 1));
+    const dt::Camera& camera = *e().mainCamera();
+    for (std::size_t i = 0; i + 1 < names.size(); ++i)
+        for (const char* side : {"ObjFirst/", "ObjSecond/"}) {
+            SCOPED_TRACE(side + names[i]);
+            const dt::Rect box = collider(side + names[i]).worldBox();
+            const dt::Vec2 a = camera.worldToScreen({box.x, box.y, 0}), b = camera.worldToScreen({box.x + box.w, box.y + box.h, 0});
+            const dt::Rect onScreen{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+            const dt::SceneObject* marker = hits[2 * i + (side[3] == 'S' ? 1 : 0)];
+            const dt::Rect ring = drawn.at(marker->find("Ring"));
+            const dt::Rect& picture = pictures[onScreen.center().x < pictures[1].x ? 0 : 1];
+            EXPECT_TRUE(ring.contains(onScreen.center()));
+            EXPECT_GE(ring.w + 1, std::min(std::max(onScreen.w, onScreen.h), std::min(picture.w, picture.h) * 0.45f));
+            EXPECT_GE(ring.x + 1, picture.x);
+            EXPECT_GE(ring.y + 1, picture.y);
+            EXPECT_LE(ring.x + ring.w, picture.x + picture.w + 1);
+            EXPECT_LE(ring.y + ring.h, picture.y + picture.h + 1);
+        }
+}
+
 TEST_F(Taps, RightPictureObjectAlignsItselfWithItsTwin) {
     freshInstall();
     e().catalogue().add(dt::SceneEntry{"MisplacedPair", "scenes/play_misplaced_pair.json", {}, false});
