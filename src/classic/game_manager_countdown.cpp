@@ -6,7 +6,10 @@
 #include "classic/game_manager.h"
 #include "classic/level_score.h"
 #include "platform/engine.h"
+#include "platform/scene_object.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "play/level_feedback.h"
 
 namespace game {
 
@@ -33,6 +36,10 @@ void GameManager::SetTime() {
         const float fill = bar->fillAmount;
         // Green from 110 s left, yellow from 109 s, red from 54 s.
         bar->color = fill > kGreenAbove ? kBarGreen : fill > kYellowAbove ? kBarYellow : kBarRed;
+        // The seconds left as m:ss beside the bar, when the bar's holder has a "TimeText".
+        if (dt::SceneObject* holder = bar->object().parent())
+            if (dt::SceneObject* label = holder->childByName("TimeText"))
+                if (auto* text = label->getComponent<dt::Text>()) text->text = LevelFeedback::clockText(static_cast<float>(time));
     }
     if (time == 0) finish();
 }

@@ -1,5 +1,7 @@
 #include "menus/main_menu.h"
 
+#include <utility>
+
 #include "ads/ads_manager.h"
 #include "audio/audio_manager.h"
 #include "platform/engine.h"
@@ -17,15 +19,18 @@ void MainMenu::onSceneStart() {
     if (enterMenu(*this, globalVariables, audioManager)) SetSettingsButtonSprites();
 }
 
-// The state shows in the button's shape, a word and a tick or cross, not in shade alone.
+// The state shows in the button's shape, its icon (crossed out when off), a word and a tick or
+// cross, not in shade alone.
 void MainMenu::showSwitch(dt::Image* toggle, bool on) const {
     if (!toggle) return;
     toggle->sprite = on ? settingsButtonsOnSprite : settingsButtonsOffSprite;
     dt::SceneObject& button = toggle->object();
     if (dt::SceneObject* state = button.childByName("State"))
         if (auto* text = state->getComponent<dt::Text>()) text->setKey(on ? "settings.on" : "settings.off");
-    if (dt::SceneObject* mark = button.childByName("OnMark")) mark->setActive(on);
-    if (dt::SceneObject* mark = button.childByName("OffMark")) mark->setActive(!on);
+    for (auto [shownOn, shownOff] : {std::pair{"OnMark", "OffMark"}, std::pair{"OnIcon", "OffIcon"}}) {
+        if (dt::SceneObject* o = button.childByName(shownOn)) o->setActive(on);
+        if (dt::SceneObject* o = button.childByName(shownOff)) o->setActive(!on);
+    }
 }
 
 void MainMenu::SetSettingsButtonSprites() {

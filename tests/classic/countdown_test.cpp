@@ -1,6 +1,7 @@
 // The classic countdown in whole seconds, the bar's colours, the stars it judges, the
 // game-over panel and the result stored under "LevelScore" + the scene name.
 #include "classic_fixture.h"
+#include "play/level_feedback.h"
 
 namespace classic_test {
 namespace {
@@ -8,6 +9,7 @@ namespace {
 using ClassicCountdown = ClassicFixture;
 
 const dt::Color kGreen{0, 1, 0, 1}, kYellow{1, 1, 0, 1}, kRed{1, 0, 0, 1};
+constexpr const char* kTimeText = "Canvas/Hud/FillBarHolder/TimeText";
 
 // The last find at a border of whole seconds left: the stars, the bar as it stood, the
 // panel a second later, the title, Next, the crown and when the buttons appear.
@@ -24,6 +26,7 @@ TEST_F(ClassicCountdown, StarBordersInWholeSeconds) {
         findAllButLast();
         runUntilClassicTimeLeft(c.secondsLeft);
         EXPECT_EQ(barColor(), c.bar);
+        EXPECT_EQ(text(kTimeText), game::LevelFeedback::clockText(static_cast<float>(c.secondsLeft)));
         tapDifference(lastDifference());
         EXPECT_TRUE(manager().gameFinished());
         EXPECT_FALSE(object(kPanel).activeSelf()) << "the panel waits a second";
@@ -70,6 +73,7 @@ TEST_F(ClassicCountdown, TimeRunningOutIsAFailure) {
     EXPECT_FALSE(manager().gameFinished());
     runUntilClassicTimeLeft(0);
     EXPECT_TRUE(manager().gameFinished());
+    EXPECT_EQ(text(kTimeText), "0:00");
     tapDifference(lastDifference());
     EXPECT_EQ(manager().differencesLeft(), 1) << "a find after the end is not counted";
 

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <tuple>
+#include <utility>
 
 #include "error.h"
 #include "png_writer.h"
@@ -219,6 +221,47 @@ Surface hitMarker() {
     strokeLine(cr, hex("#3ee06a"), 12);
     circlePath(cr, 80, 80, 62);
     strokeLine(cr, hex("#c8ffd0"), 3);
+    return s;
+}
+
+// A hinted difference's ring: gold dashes with four pointers aimed at its middle, so it reads
+// apart from a found ring by its shape, not by its colour alone.
+Surface hintMarker() {
+    Surface s(160, 160, true);
+    Context cr(s);
+    const double dash[] = {px(cr, 16), px(cr, 23)};  // ten dashes around the ring
+    cairo_set_dash(cr, dash, 2, 0);
+    for (auto [colour, width, alpha] : {std::tuple{kInkDark, 20.0, 0.8}, std::tuple{kGold, 12.0, 1.0},
+                                        std::tuple{hex("#fff4c0"), 3.0, 1.0}}) {
+        circlePath(cr, 80, 80, 62);
+        strokeLine(cr, colour, width, alpha);
+    }
+    cairo_set_dash(cr, nullptr, 0, 0);
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < 4; ++i) {
+            const double a = i * kPi / 2, c = std::cos(a), sn = std::sin(a);
+            cairo_move_to(cr, 80 + c * 48, 80 + sn * 48);
+            cairo_line_to(cr, 80 + c * 36, 80 + sn * 36);
+            strokeLine(cr, pass ? kGold : kInkDark, pass ? 8 : 14, pass ? 1 : 0.8);
+        }
+    return s;
+}
+
+// The shade a hint casts around the difference it shows: clear in the middle (where the
+// ring sits, a sixth of the picture's width), dark around it, fading out at its edge.
+Surface spotlight() {
+    const int size = 256;
+    Surface s(size, size, true);
+    Context cr(s);
+    cairo_pattern_t* g = cairo_pattern_create_radial(128, 128, 0, 128, 128, 128);
+    const Rgb shade = hex("#0c0820");
+    for (auto [at, alpha] : {std::pair{0.0, 0.0}, std::pair{0.155, 0.0}, std::pair{0.21, 0.86},
+                             std::pair{0.6, 0.74}, std::pair{1.0, 0.0}})
+        cairo_pattern_add_color_stop_rgba(g, at, shade.r, shade.g, shade.b, alpha);
+    cairo_rectangle(cr, 0, 0, size, size);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
     return s;
 }
 
@@ -516,7 +559,7 @@ void addUiArtJobs(const std::string& out, std::uint64_t, std::vector<std::functi
         {"button_quit", kRed, "quit", false},         {"toggle_sound_on", kGreen, "sound", false},
         {"toggle_sound_off", kGreen, "sound", true},  {"toggle_music_on", kGreen, "music", false},
         {"toggle_music_off", kGreen, "music", true},  {"toggle_vibration_on", kGreen, "vibration", false},
-        {"toggle_vibration_off", kGreen, "vibration", true},
+        {"toggle_vibration_off", kGreen, "vibration", true}, {"button_locked", kGrey, "lock", false},
     };
     jobs.push_back([out] {
         for (const Button& b : buttons) save(roundButton(b.colour, b.icon, b.off), out, b.file);
@@ -533,6 +576,8 @@ void addUiArtJobs(const std::string& out, std::uint64_t, std::vector<std::functi
         save(crown(), out, "crown");
         save(lockArt(), out, "lock");
         save(hitMarker(), out, "marker_hit");
+        save(hintMarker(), out, "marker_hint");
+        save(spotlight(), out, "spotlight");
         save(missMarker(), out, "marker_miss");
         save(barFrame(), out, "bar_frame");
         save(barFill(), out, "bar_fill");
