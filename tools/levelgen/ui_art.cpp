@@ -560,6 +560,7 @@ void addUiArtJobs(const std::string& out, std::uint64_t, std::vector<std::functi
         {"toggle_sound_off", kGreen, "sound", true},  {"toggle_music_on", kGreen, "music", false},
         {"toggle_music_off", kGreen, "music", true},  {"toggle_vibration_on", kGreen, "vibration", false},
         {"toggle_vibration_off", kGreen, "vibration", true}, {"button_locked", kGrey, "lock", false},
+        {"button_video_off", kOrange, "video", true},
     };
     jobs.push_back([out] {
         for (const Button& b : buttons) save(roundButton(b.colour, b.icon, b.off), out, b.file);
