@@ -68,6 +68,13 @@ TEST(Validator, CatchesEachFaultAndNamesLevelAndRegion) {
              fill(p.right, changeIn(4), 0xFFB07088u);
          },
          {"test/1: Diff05: lightness changes in only 0 pixels (a hue-only change?), needs 150"}},
+        {"a change at the edge of its region, next to another's tap area",
+         [](Pair& p) {
+             // 4 px from Diff10's region: a tap on it may give Diff10.
+             fill(p.right, changeIn(8), kGrey);
+             fill(p.right, {cell(8).right() - 30, cell(8).y + 30, 30, 36}, kDark);
+         },
+         {"test/1: Diff09: its change comes within 12 px (at 1024 px width) of Diff10's tap area"}},
         {"changed pixels outside every region",
          [](Pair& p) { fill(p.right, {kCell - 2, 10, 4, 40}, kDark); },
          {"test/1: 671 visibly changed pixels outside every region (at 1024 px width), within (98,10 4x40)"}},

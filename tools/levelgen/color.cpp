@@ -71,6 +71,11 @@ Rgb withLightness(Rgb c, double l) {
 
 double luma(Rgb c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; }
 double lightness(Rgb c) { return toHsl(c).l; }
+double saturation(Rgb c) { return toHsl(c).s; }
+double colourDistance(Rgb a, Rgb b) {
+    double dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b;
+    return std::sqrt((dr * dr + dg * dg + db * db) / 3);
+}
 
 std::string toHex(Rgb c) {
     auto ch = [](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };

@@ -16,6 +16,8 @@ Rgb hueShift(Rgb c, double degrees);
 Rgb withLightness(Rgb c, double lightness);   // HSL lightness 0..1
 double luma(Rgb c);                           // 0..1, the weights the validator uses
 double lightness(Rgb c);                      // HSL lightness
+double saturation(Rgb c);                     // HSL saturation 0..1
+double colourDistance(Rgb a, Rgb b);          // 0 (same) .. 1 (black to white)
 std::string toHex(Rgb c);
 
 }  // namespace levelgen

@@ -3,21 +3,32 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "composition.h"
 
 namespace levelgen {
 namespace {
 
-// A new main colour that moves lightness as well as hue, so colour-blind players see it.
-Rgb recoloured(Rgb c, double t, Rng& rng) {
-    double shift = (0.34 - 0.16 * t) * rng.range(0.9, 1.15);
+// A new main colour from the prop's own palette (the chapter's when it has none), or a
+// lighter or darker shade of its colour, so a change never looks pasted in from elsewhere.
+// Its lightness moves too, so colour-blind players see it; later levels move it less.
+Rgb recoloured(const Item& item, const Theme& theme, double t, Rng& rng) {
+    const Rgb c = item.look.main;
+    const double wanted = (0.3 - 0.12 * t) * rng.range(0.9, 1.15);
+    std::vector<Rgb> options;
+    for (const Rgb& p : item.kind->mains.empty() ? theme.mains : item.kind->mains)
+        if (std::abs(luma(p) - luma(c)) >= 0.12 && colourDistance(p, c) > 0.1) options.push_back(p);
+    // The palette colours closest to the wanted step first.
+    std::sort(options.begin(), options.end(), [&](Rgb a, Rgb b) {
+        return std::abs(std::abs(luma(a) - luma(c)) - wanted) < std::abs(std::abs(luma(b) - luma(c)) - wanted);
+    });
+    if (!options.empty() && rng.chance(0.8))
+        return hueShift(options[static_cast<std::size_t>(rng.between(0, std::min<int>(1, static_cast<int>(options.size()) - 1)))],
+                        rng.range(-6, 6));
     double l = lightness(c);
-    double target = l + (l > 0.55 ? -shift : l < 0.35 ? shift : rng.sign() * shift);
-    target = std::clamp(target, 0.12, 0.9);
-    Rgb out = withLightness(hueShift(c, rng.sign() * rng.range(40, 140)), target);
-    if (std::abs(luma(out) - luma(c)) < 0.12) out = withLightness(out, luma(c) > 0.5 ? target - 0.15 : target + 0.15);
-    return out;
+    double target = l + (l > 0.6 ? -wanted : l < 0.3 ? wanted : rng.sign() * wanted);
+    return withLightness(hueShift(c, rng.range(-12, 12)), std::clamp(target, 0.14, 0.86));
 }
 
 bool removed(const Item*, ChangeTools&, std::optional<Item>& out) {
@@ -38,13 +49,15 @@ bool added(const Item*, ChangeTools& tools, std::optional<Item>& out) {
 }
 
 bool recolour(const Item*, ChangeTools& tools, std::optional<Item>& out) {
-    out->look.main = recoloured(out->look.main, tools.progress, tools.rng);
+    out->look.main = recoloured(*out, *tools.scene.theme, tools.progress, tools.rng);
     return true;
 }
 
 bool resize(const Item*, ChangeTools& tools, std::optional<Item>& out) {
-    double f = 1 + (0.42 - 0.2 * tools.progress) * tools.rng.range(0.9, 1.15);
-    out->height *= tools.rng.chance(0.55) ? f : 1 / f;
+    double f = 1 + (0.36 - 0.16 * tools.progress) * tools.rng.range(0.9, 1.15);
+    // A prop grows only while it stays a plausible size for its kind.
+    const bool grows = tools.rng.chance(0.5) && out->height * f <= out->kind->maxHeight * 1.1;
+    out->height *= grows ? f : 1 / f;
     return true;
 }
 
@@ -53,9 +66,14 @@ bool moved(const Item*, ChangeTools& tools, std::optional<Item>& out) {
     Rng& rng = tools.rng;
     double w = n.height * n.kind->aspect;
     double d = std::max(16.0, (0.75 - 0.4 * tools.progress) * std::max(w, n.height * 0.6));
-    n.x += rng.sign() * d;
+    // Things on a shelf or table stay on it (moving the other way if need be); hung things
+    // stay on their row; only what floats may move up or down.
+    const double step = rng.sign() * d, half = w / 2;
+    auto offItsShelf = [&] { return n.restX1 > n.restX0 && (n.x - half < n.restX0 || n.x + half > n.restX1); };
+    n.x += step;
+    if (offItsShelf()) n.x -= 2 * step;
+    if (offItsShelf()) return false;
     if (n.kind->place == Place::Sky && rng.chance(0.4)) n.y += rng.sign() * d * 0.6;
-    if (n.kind->place == Place::Ground && rng.chance(0.3)) n.tilt = rng.sign() * 0.25;
     return true;
 }
 

@@ -134,7 +134,7 @@ private:
     const Item* randomTarget(Kind kind, const std::vector<Change>& taken) {
         std::vector<const Item*> free;
         for (const Item& it : left_.items) {
-            if (it.landmark) continue;
+            if (it.landmark || it.centrepiece) continue;
             if (kind->suits && !kind->suits(*it.kind)) continue;
             bool used = std::any_of(taken.begin(), taken.end(), [&](const Change& c) { return c.targetId == it.id; });
             if (!used) free.push_back(&it);

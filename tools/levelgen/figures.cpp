@@ -394,8 +394,10 @@ void paintThrone(cairo_t* cr, const Look& look) {
 }
 
 PropKind personProp(const char* name, PaintFn paint, std::vector<Rgb> coats) {
-    return {.name = name, .paint = paint, .aspect = 0.55, .minHeight = 140, .maxHeight = 185, .place = Place::Ground,
-            .mirrorShows = true, .hasPart = true, .mains = std::move(coats), .variants = 5};
+    // Children and small folk stand a head shorter than the grown-ups beside them.
+    const bool young = paint == paintChild || paint == paintElf;
+    return {.name = name, .paint = paint, .aspect = 0.55, .minHeight = young ? 112.0 : 150.0, .maxHeight = young ? 135.0 : 180.0,
+            .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = std::move(coats), .variants = 5, .person = true};
 }
 
 PropKind bookcaseProp(std::vector<Rgb> woods) {

@@ -13,6 +13,21 @@ void paintItem(cairo_t* cr, const Item& item) {
         groundShadow(cr, 0, -item.height * 0.01, item.height * item.kind->aspect * 0.55, item.height * 0.07, 0.32);
     cairo_rotate(cr, item.tilt);
     cairo_scale(cr, item.flipped ? -item.height : item.height, item.height);
+    if (item.kind->place == Place::Wall) {
+        // A cord over a nail above it.
+        const double w = item.kind->aspect * 0.3;
+        cairo_move_to(cr, -w, -0.9);
+        cairo_line_to(cr, 0, -1.14);
+        cairo_line_to(cr, w, -0.9);
+        strokeLine(cr, hex("#3a3030"), 1.6, 0.75);
+        circlePath(cr, 0, -1.14, 0.035);
+        fillFlat(cr, hex("#8a8078"));
+    } else if (item.kind->place == Place::Ceiling) {
+        // The chain or thread up to the ceiling at the top of the picture.
+        cairo_move_to(cr, 0, -0.98);
+        cairo_line_to(cr, 0, -item.y / item.height);
+        strokeLine(cr, hex("#9a9090"), 1.4, 0.8);
+    }
     item.kind->paint(cr, item.look);
 }
 

@@ -17,7 +17,11 @@ struct Item {
     bool flipped = false;
     double tilt = 0;      // radians
     bool landmark = false;
+    bool centrepiece = false;  // the focal group's table: it holds things, so it never changes
     bool ground = true;   // gets a contact shadow
+    // The shelf or table top it stands on, in px (restX0 < restX1), so a move keeps it there,
+    // and the foot of the furniture that holds it (it is drawn just after that).
+    double restX0 = 0, restX1 = 0, restDepth = 0;
     int id = 0;           // stable identity across the pair
 };
 
@@ -27,6 +31,7 @@ struct Scene {
     std::vector<const PropKind*> cast;  // the props that belong in this setting
     Backdrop backdrop;
     std::vector<Item> items;  // in drawing order
+    double wallRail = 0;      // y of the top of every hung thing, in px
 };
 
 // Paints one item onto cr.

@@ -25,8 +25,10 @@ using PaintFn = void (*)(cairo_t*, const Look&);
 
 enum class Place {
     Ground,   // stands on the ground or floor below the horizon, smaller further back
-    Sky,      // floats above the horizon (sky, or the wall of a room)
+    Sky,      // floats above the horizon (clouds, birds, ghosts)
     Surface,  // sits on a landmark's shelf or table top
+    Wall,     // hangs from a nail on a wall, in one row with the picture's other hung things
+    Ceiling,  // hangs on a chain or thread from the top of the picture
 };
 
 struct Shelf {
@@ -47,7 +49,13 @@ struct PropKind {
     int variants = 1;
     bool shadow = true;      // gets a contact shadow on the ground
     int maxCount = 0;        // at most this many in one picture (a single sun); 0: any
+    bool person = false;     // one of the cast; a picture holds few of each
+    bool handheld = false;   // a thing put down (a crown, a potion): it never stands alone
 };
+
+// Small things put down (crowns, potions, dice, everything on a shelf): they stand on shelves
+// and tables or on the ground beside something bigger, never alone in the open.
+bool isSmallProp(const PropKind& kind);
 
 struct Mood {
     Rgb skyTop, skyLow, groundTop, groundLow;
@@ -82,6 +90,7 @@ struct Setting {
     double horizonMin = 0.48, horizonMax = 0.58;  // fraction of the height
     BackdropFn air = {};                      // drawn over the props (haze, fog, light)
     double skyDepth = 1;                      // sky props keep above this share of the horizon
+    std::string centrepiece = {};             // a landmark that stands amid the focal group (a table)
 };
 
 struct Theme {

@@ -331,11 +331,11 @@ Theme makeAdventureQuestTheme() {
     t.props = {
         personProp("explorer", paintExplorer, {hex("#c8a060"), hex("#8a9a5a"), hex("#b8804a"), hex("#6a8a8a")}),
         personProp("pirate", paintPirate, {hex("#3a4a8a"), hex("#8a2a2a"), hex("#2a2a3a"), hex("#5a3a6a")}),
-        {.name = "lantern", .paint = paintLantern, .aspect = 0.45, .minHeight = 70, .maxHeight = 100, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#4a4a52"), hex("#8a6a3a")}},
+        {.name = "lantern", .paint = paintLantern, .aspect = 0.45, .minHeight = 55, .maxHeight = 80, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#4a4a52"), hex("#8a6a3a")}, .handheld = true},
         {.name = "palm", .paint = paintPalm, .aspect = 0.9, .minHeight = 150, .maxHeight = 220, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#3fae4a"), hex("#5cc05a"), hex("#2e8f5a")}},
-        {.name = "chest", .paint = paintChest, .aspect = 1.0, .minHeight = 60, .maxHeight = 90, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#9a5a30"), hex("#7a4a2a"), hex("#b06a3a")}},
-        {.name = "map", .paint = paintMap, .aspect = 1.0, .minHeight = 50, .maxHeight = 75, .place = Place::Ground, .mirrorShows = true, .hasPart = true},
-        {.name = "compass", .paint = paintCompass, .aspect = 0.95, .minHeight = 50, .maxHeight = 75, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#d9a030"), hex("#b08a50"), hex("#c0c0c8")}},
+        {.name = "chest", .paint = paintChest, .aspect = 1.0, .minHeight = 60, .maxHeight = 90, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#9a5a30"), hex("#7a4a2a"), hex("#b06a3a")}, .handheld = true},
+        {.name = "map", .paint = paintMap, .aspect = 1.0, .minHeight = 35, .maxHeight = 50, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .handheld = true},
+        {.name = "compass", .paint = paintCompass, .aspect = 0.95, .minHeight = 35, .maxHeight = 50, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#d9a030"), hex("#b08a50"), hex("#c0c0c8")}, .handheld = true},
         {.name = "tent", .paint = paintTent, .aspect = 1.1, .minHeight = 90, .maxHeight = 130, .place = Place::Ground, .mirrorShows = true, .hasPart = true},
         {.name = "parrot", .paint = paintParrot, .aspect = 0.7, .minHeight = 70, .maxHeight = 100, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#e84a3a"), hex("#3aa0e8"), hex("#4cc05a"), hex("#f0c030")}},
         {.name = "boulder", .paint = paintBoulder, .aspect = 1.0, .minHeight = 50, .maxHeight = 90, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#9a9aa8"), hex("#a89a88"), hex("#8a9098")}},
@@ -379,7 +379,8 @@ Theme makeAdventureQuestTheme() {
          .landmarks = {"table"},
          .props = {"tent", "campfire", "chest", "map", "compass", "explorer", "boulder", "fern", "parrot", "lantern"},
          .minLandmarks = 1, .maxLandmarks = 1, .horizonMin = 0.5, .horizonMax = 0.56,
-         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.2, .glow = 0.25, .glowColour = hex("#ffa040")}); }},
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.2, .glow = 0.25, .glowColour = hex("#ffa040")}); },
+         .centrepiece = "table"},
         {.name = "ship's hold",
          .backdrop = [](cairo_t* cr, const Backdrop& b) {
              paintRoom(cr, b, {.wall = Wall::Planks, .floor = Floor::Planks, .windows = 2, .arched = true, .beams = true, .lamps = 2});
@@ -389,7 +390,8 @@ Theme makeAdventureQuestTheme() {
          .landmarks = {"counter", "table"},
          .props = {"chest", "map", "compass", "parrot", "pirate", "explorer", "lantern"},
          .minLandmarks = 2, .maxLandmarks = 2, .horizonMin = 0.5, .horizonMax = 0.56,
-         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.08, .rays = 0.06, .glow = 0.2, .vignette = 0.35}); }},
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.08, .rays = 0.06, .glow = 0.2, .vignette = 0.35}); },
+         .centrepiece = "table"},
         {.name = "treasure cave",
          .backdrop = [](cairo_t* cr, const Backdrop& b) {
              paintRoom(cr, b, {.wall = Wall::Rock, .floor = Floor::Rock, .windows = 0, .stalactites = true, .crystals = 8, .crystal = hex("#ffd24a")});

@@ -283,21 +283,21 @@ Theme makeCasinoClashTheme() {
     t.props = {
         personProp("dealer", paintDealer, {hex("#2a2a3a"), hex("#7a1a2a"), hex("#1a3a2a")}),
         personProp("guest", paintGuest, {hex("#d8323a"), hex("#3a5ac8"), hex("#9a4ad8"), hex("#f0b030"), hex("#1a1a2a")}),
-        {.name = "chips", .paint = paintChips, .aspect = 1.0, .minHeight = 40, .maxHeight = 60, .place = Place::Surface, .mirrorShows = false, .hasPart = true},
-        {.name = "floor chips", .paint = paintChips, .aspect = 1.0, .minHeight = 70, .maxHeight = 100, .place = Place::Ground, .mirrorShows = false, .hasPart = true},
-        {.name = "card", .paint = paintCard, .aspect = 0.68, .minHeight = 55, .maxHeight = 75, .place = Place::Surface, .mirrorShows = true, .hasPart = true, .mains = {hex("#ffffff")}, .variants = 2},
-        {.name = "dice", .paint = paintDice, .aspect = 1.0, .minHeight = 40, .maxHeight = 60, .place = Place::Surface, .mirrorShows = false, .hasPart = true, .mains = {hex("#f8f8f8"), hex("#e84a4a"), hex("#3a7ae8")}, .variants = 2},
-        {.name = "floor dice", .paint = paintDice, .aspect = 1.0, .minHeight = 65, .maxHeight = 95, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#f8f8f8"), hex("#e84a4a"), hex("#f0b030")}, .variants = 2},
-        {.name = "cocktail", .paint = paintCocktail, .aspect = 0.8, .minHeight = 80, .maxHeight = 115, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#ff6a8a"), hex("#6ad0ff"), hex("#ffb03a")}},
-        {.name = "money bag", .paint = paintMoneyBag, .aspect = 0.95, .minHeight = 80, .maxHeight = 115, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#c8a060"), hex("#a88a50"), hex("#7aa050")}},
+        {.name = "chips", .paint = paintChips, .aspect = 1.0, .minHeight = 28, .maxHeight = 40, .place = Place::Surface, .mirrorShows = false, .hasPart = true},
+        {.name = "floor chips", .paint = paintChips, .aspect = 1.0, .minHeight = 38, .maxHeight = 52, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .handheld = true},
+        {.name = "card", .paint = paintCard, .aspect = 0.68, .minHeight = 38, .maxHeight = 50, .place = Place::Surface, .mirrorShows = true, .hasPart = true, .mains = {hex("#ffffff")}, .variants = 2},
+        {.name = "dice", .paint = paintDice, .aspect = 1.0, .minHeight = 24, .maxHeight = 32, .place = Place::Surface, .mirrorShows = false, .hasPart = true, .mains = {hex("#f8f8f8"), hex("#e84a4a"), hex("#3a7ae8")}, .variants = 2},
+        {.name = "floor dice", .paint = paintDice, .aspect = 1.0, .minHeight = 30, .maxHeight = 40, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#f8f8f8"), hex("#e84a4a"), hex("#f0b030")}, .variants = 2, .handheld = true},
+        {.name = "cocktail", .paint = paintCocktail, .aspect = 0.8, .minHeight = 45, .maxHeight = 60, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#ff6a8a"), hex("#6ad0ff"), hex("#ffb03a")}, .handheld = true},
+        {.name = "money bag", .paint = paintMoneyBag, .aspect = 0.95, .minHeight = 55, .maxHeight = 75, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#c8a060"), hex("#a88a50"), hex("#7aa050")}, .handheld = true},
         {.name = "slot", .paint = paintSmallSlot, .aspect = 0.8, .minHeight = 130, .maxHeight = 170, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#c8323a"), hex("#3a5ac8"), hex("#2fae6a")}},
-        {.name = "chandelier", .paint = paintChandelier, .aspect = 1.0, .minHeight = 80, .maxHeight = 120, .place = Place::Sky, .mirrorShows = false, .hasPart = true, .mains = {hex("#ffd070"), hex("#ffe8a0")}, .variants = 1, .shadow = false},
-        {.name = "neon star", .paint = paintNeonStar, .aspect = 1.0, .minHeight = 55, .maxHeight = 85, .place = Place::Sky, .mirrorShows = false, .hasPart = true, .mains = {hex("#ff4ad0"), hex("#4ae0ff"), hex("#ffe04a")}, .variants = 1, .shadow = false},
-        {.name = "horseshoe", .paint = paintHorseshoe, .aspect = 0.9, .minHeight = 60, .maxHeight = 85, .place = Place::Sky, .mirrorShows = false, .hasPart = false, .mains = {hex("#d0d0d8"), hex("#f0c040")}, .variants = 1, .shadow = false},
+        {.name = "chandelier", .paint = paintChandelier, .aspect = 1.0, .minHeight = 80, .maxHeight = 120, .place = Place::Ceiling, .mirrorShows = false, .hasPart = true, .mains = {hex("#ffd070"), hex("#ffe8a0")}, .variants = 1, .shadow = false},
+        {.name = "neon star", .paint = paintNeonStar, .aspect = 1.0, .minHeight = 55, .maxHeight = 85, .place = Place::Wall, .mirrorShows = false, .hasPart = true, .mains = {hex("#ff4ad0"), hex("#4ae0ff"), hex("#ffe04a")}, .variants = 1, .shadow = false},
+        {.name = "horseshoe", .paint = paintHorseshoe, .aspect = 0.9, .minHeight = 50, .maxHeight = 70, .place = Place::Wall, .mirrorShows = false, .hasPart = false, .mains = {hex("#d0d0d8"), hex("#f0c040")}, .variants = 1, .shadow = false},
         {.name = "plant", .paint = paintPlant, .aspect = 0.9, .minHeight = 110, .maxHeight = 150, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#c86a3a"), hex("#e0e0e8"), hex("#3a3a4a")}},
     };
     t.settings = {
-        {.name = "gaming floor", .backdrop = backdrop, .moods = t.moods, .landmarks = {"card table", "slot machine"}, .minLandmarks = 2, .maxLandmarks = 2, .horizonMin = 0.45, .horizonMax = 0.55},
+        {.name = "gaming floor", .backdrop = backdrop, .moods = t.moods, .landmarks = {"card table", "slot machine"}, .minLandmarks = 2, .maxLandmarks = 2, .horizonMin = 0.45, .horizonMax = 0.55, .centrepiece = "card table"},
         {.name = "the bar",
          .backdrop = [](cairo_t* cr, const Backdrop& b) {
              paintRoom(cr, b, {.wall = Wall::Damask, .floor = Floor::Checker, .windows = 0, .lamps = 3, .lampGlow = hex("#ffb0d0")});
@@ -307,7 +307,8 @@ Theme makeCasinoClashTheme() {
          .landmarks = {"counter"},
          .props = {"cocktail", "plant", "chips", "dice", "card", "guest", "dealer", "chandelier", "neon star", "floor chips"},
          .minLandmarks = 1, .maxLandmarks = 1, .horizonMin = 0.5, .horizonMax = 0.56,
-         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.08, .glow = 0.25, .glowColour = hex("#ff6ab0"), .vignette = 0.35}); }},
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.08, .glow = 0.25, .glowColour = hex("#ff6ab0"), .vignette = 0.35}); },
+         .centrepiece = "table"},
         {.name = "cashier's cage",
          .backdrop = [](cairo_t* cr, const Backdrop& b) {
              paintRoom(cr, b, {.wall = Wall::Panels, .floor = Floor::Tiles, .windows = 0, .pillars = true, .lamps = 2});
@@ -317,7 +318,8 @@ Theme makeCasinoClashTheme() {
          .landmarks = {"counter"},
          .props = {"money bag", "chips", "floor chips", "dealer", "guest", "plant", "horseshoe", "card", "floor dice"},
          .minLandmarks = 1, .maxLandmarks = 1, .horizonMin = 0.5, .horizonMax = 0.56,
-         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.1, .glow = 0.15}); }},
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.1, .glow = 0.15}); },
+         .centrepiece = "table"},
         {.name = "VIP lounge",
          .backdrop = [](cairo_t* cr, const Backdrop& b) {
              paintRoom(cr, b, {.wall = Wall::Damask, .floor = Floor::Carpet, .windows = 2, .curtains = true, .curtain = hex("#7a1a3a"),
@@ -328,7 +330,8 @@ Theme makeCasinoClashTheme() {
          .landmarks = {"card table", "table"},
          .props = {"cocktail", "chips", "card", "dice", "guest", "dealer", "plant", "chandelier", "money bag"},
          .minLandmarks = 2, .maxLandmarks = 2, .horizonMin = 0.5, .horizonMax = 0.56,
-         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.08, .glow = 0.2, .glowColour = hex("#ffd070"), .vignette = 0.4}); }},
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.08, .glow = 0.2, .glowColour = hex("#ffd070"), .vignette = 0.4}); },
+         .centrepiece = "card table"},
         {.name = "neon street",
          .backdrop = [](cairo_t* cr, const Backdrop& b) {
              paintStreet(cr, b, {.fronts = {hex("#5a4a7a"), hex("#7a4a5a"), hex("#4a5a7a")}, .neon = true, .awnings = false});
@@ -336,7 +339,7 @@ Theme makeCasinoClashTheme() {
          .moods = {{hex("#1a1040"), hex("#5a2a7a"), hex("#4a4a5a"), hex("#1a1a28"), true},
                    {hex("#2a1030"), hex("#7a2a5a"), hex("#4a4050"), hex("#1a1420"), true}},
          .landmarks = {"slot machine"},
-         .props = {"guest", "money bag", "plant", "neon star", "horseshoe", "floor dice", "floor chips", "cocktail", "slot"},
+         .props = {"guest", "dealer", "money bag", "plant", "neon star", "cocktail", "slot"},
          .minLandmarks = 0, .maxLandmarks = 1, .horizonMin = 0.52, .horizonMax = 0.58,
          .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.15, .fog = 0.1, .fogColour = hex("#c8a0ff"), .vignette = 0.35}); },
          .skyDepth = 0.42},
@@ -349,7 +352,8 @@ Theme makeCasinoClashTheme() {
          .landmarks = {"counter"},
          .props = {"money bag", "floor chips", "floor dice", "guest", "dealer", "horseshoe", "chips", "card"},
          .minLandmarks = 1, .maxLandmarks = 1, .horizonMin = 0.5, .horizonMax = 0.56,
-         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.08, .glow = 0.25, .glowColour = hex("#ffd24a"), .vignette = 0.35}); }},
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.08, .glow = 0.25, .glowColour = hex("#ffd24a"), .vignette = 0.35}); },
+         .centrepiece = "table"},
     };
     return t;
 }

@@ -243,7 +243,7 @@ Theme makeClassicTheme() {
         {.name = "bird", .paint = paintBird, .aspect = 1.0, .minHeight = 35, .maxHeight = 55, .place = Place::Sky, .mirrorShows = true, .hasPart = true},
         {.name = "fence", .paint = paintFence, .aspect = 1.0, .minHeight = 60, .maxHeight = 85, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#f4f0e8"), hex("#c8a070")}},
         {.name = "mailbox", .paint = paintMailbox, .aspect = 0.7, .minHeight = 70, .maxHeight = 100, .place = Place::Ground, .mirrorShows = true, .hasPart = true},
-        {.name = "watering can", .paint = paintWateringCan, .aspect = 1.1, .minHeight = 45, .maxHeight = 65, .place = Place::Ground, .mirrorShows = true, .hasPart = true},
+        {.name = "watering can", .paint = paintWateringCan, .aspect = 1.1, .minHeight = 45, .maxHeight = 65, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .handheld = true},
         {.name = "bench", .paint = paintBench, .aspect = 1.3, .minHeight = 55, .maxHeight = 75, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#a0703d"), hex("#3a8a5a"), hex("#3a6ad8")}},
         {.name = "butterfly", .paint = paintButterfly, .aspect = 0.9, .minHeight = 35, .maxHeight = 55, .place = Place::Sky, .mirrorShows = false, .hasPart = true},
     };
@@ -266,7 +266,8 @@ Theme makeClassicTheme() {
          .landmarks = {"house"},
          .props = {"flower", "bush", "watering can", "bench", "butterfly", "bird", "child", "farmer", "sun"},
          .minLandmarks = 1, .maxLandmarks = 1, .horizonMin = 0.46, .horizonMax = 0.52,
-         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.18, .rays = 0.08}); }},
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.18, .rays = 0.08}); },
+         .centrepiece = "table"},
         {.name = "town street",
          .backdrop = [](cairo_t* cr, const Backdrop& b) {
              paintStreet(cr, b, {.fronts = {hex("#f8e0c0"), hex("#d8e8f8"), hex("#f8d0d8"), hex("#e0f0d0")}});
@@ -287,7 +288,8 @@ Theme makeClassicTheme() {
          .landmarks = {"table", "counter"},
          .props = {"flower", "watering can", "child", "farmer", "bird", "bush"},
          .minLandmarks = 2, .maxLandmarks = 2, .horizonMin = 0.5, .horizonMax = 0.56,
-         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.05, .rays = 0.1, .vignette = 0.2}); }},
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.05, .rays = 0.1, .vignette = 0.2}); },
+         .centrepiece = "table"},
         {.name = "hills at dusk",
          .backdrop = [](cairo_t* cr, const Backdrop& b) { paintLand(cr, b, {.far = Far::Mountains, .ground = Ground::Grass, .clouds = 3}); },
          .moods = {{hex("#ff8a6a"), hex("#ffe0a0"), hex("#8ac060"), hex("#4a7a38"), false},

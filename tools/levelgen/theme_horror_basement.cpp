@@ -347,19 +347,19 @@ Theme makeHorrorBasementTheme() {
         personProp("alchemist", paintWizard, {hex("#e8e8f0"), hex("#c8e0d0"), hex("#d0d0d8")}),
         {.name = "barrel", .paint = paintBarrel, .aspect = 0.75, .minHeight = 90, .maxHeight = 130, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = wood},
         {.name = "candle", .paint = paintCandle, .aspect = 0.3, .minHeight = 50, .maxHeight = 80, .place = Place::Surface, .mirrorShows = false, .hasPart = true, .mains = {hex("#f0e6c8"), hex("#e8d8b0"), hex("#d0c0e0")}},
-        {.name = "floor candle", .paint = paintCandle, .aspect = 0.3, .minHeight = 60, .maxHeight = 90, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#f0e6c8"), hex("#e0c8a0")}},
+        {.name = "floor candle", .paint = paintCandle, .aspect = 0.3, .minHeight = 45, .maxHeight = 68, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#f0e6c8"), hex("#e0c8a0")}, .handheld = true},
         {.name = "jar", .paint = paintJar, .aspect = 0.6, .minHeight = 50, .maxHeight = 75, .place = Place::Surface, .mirrorShows = false, .hasPart = true},
         {.name = "cobweb", .paint = paintCobweb, .aspect = 1.0, .minHeight = 70, .maxHeight = 110, .place = Place::Sky, .mirrorShows = true, .hasPart = true, .mains = {hex("#d0d0e0")}, .variants = 1, .shadow = false},
         {.name = "crate", .paint = paintCrate, .aspect = 1.0, .minHeight = 70, .maxHeight = 110, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = wood},
         {.name = "bottle", .paint = paintBottle, .aspect = 0.4, .minHeight = 55, .maxHeight = 85, .place = Place::Surface, .mirrorShows = false, .hasPart = true, .mains = {hex("#3a8a5a"), hex("#6a3a8a"), hex("#8a5a2a"), hex("#3a5a9a")}},
         {.name = "rat", .paint = paintRat, .aspect = 1.0, .minHeight = 55, .maxHeight = 80, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#8a8a94"), hex("#7a6a60"), hex("#a09080")}},
-        {.name = "lantern", .paint = paintLantern, .aspect = 0.45, .minHeight = 60, .maxHeight = 90, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#4a4a52"), hex("#6a5a3a")}},
+        {.name = "lantern", .paint = paintLantern, .aspect = 0.45, .minHeight = 60, .maxHeight = 90, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#4a4a52"), hex("#6a5a3a")}, .handheld = true},
         {.name = "broom", .paint = paintBroom, .aspect = 0.5, .minHeight = 110, .maxHeight = 150, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#d8b060"), hex("#c8a050")}},
-        {.name = "spider", .paint = paintSpider, .aspect = 0.7, .minHeight = 60, .maxHeight = 100, .place = Place::Sky, .mirrorShows = false, .hasPart = true, .mains = {hex("#2a2430"), hex("#3a2a3a")}, .variants = 1, .shadow = false},
-        {.name = "portrait", .paint = paintPortrait, .aspect = 0.8, .minHeight = 90, .maxHeight = 130, .place = Place::Sky, .mirrorShows = false, .hasPart = true, .mains = {hex("#4a6a5a"), hex("#5a4a6a"), hex("#6a4a3a")}, .variants = 1, .shadow = false},
+        {.name = "spider", .paint = paintSpider, .aspect = 0.7, .minHeight = 45, .maxHeight = 75, .place = Place::Ceiling, .mirrorShows = false, .hasPart = true, .mains = {hex("#2a2430"), hex("#3a2a3a")}, .variants = 1, .shadow = false},
+        {.name = "portrait", .paint = paintPortrait, .aspect = 0.8, .minHeight = 80, .maxHeight = 115, .place = Place::Wall, .mirrorShows = false, .hasPart = true, .mains = {hex("#4a6a5a"), hex("#5a4a6a"), hex("#6a4a3a")}, .variants = 1, .shadow = false},
     };
     t.settings = {
-        {.name = "cellar", .backdrop = backdrop, .moods = t.moods, .landmarks = {"shelf", "barrel stack", "boiler"}, .minLandmarks = 1, .maxLandmarks = 2, .horizonMin = 0.5, .horizonMax = 0.58},
+        {.name = "cellar", .backdrop = backdrop, .moods = t.moods, .landmarks = {"shelf", "barrel stack", "boiler"}, .minLandmarks = 1, .maxLandmarks = 2, .horizonMin = 0.5, .horizonMax = 0.58, .centrepiece = "table"},
         {.name = "boiler room",
          .backdrop = [](cairo_t* cr, const Backdrop& b) {
              paintRoom(cr, b, {.wall = Wall::Bricks, .floor = Floor::Stone, .windows = 0, .lamps = 1, .lampGlow = hex("#ffb060")});
@@ -379,7 +379,8 @@ Theme makeHorrorBasementTheme() {
          .landmarks = {"barrel stack", "shelf"},
          .props = {"barrel", "bottle", "jar", "candle", "rat", "cobweb", "lantern", "floor candle", "spider"},
          .minLandmarks = 2, .maxLandmarks = 2, .horizonMin = 0.5, .horizonMax = 0.56,
-         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.1, .glow = 0.2, .vignette = 0.45}); }},
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.1, .glow = 0.2, .vignette = 0.45}); },
+         .centrepiece = "table"},
         {.name = "old kitchen",
          .backdrop = [](cairo_t* cr, const Backdrop& b) {
              paintRoom(cr, b, {.wall = Wall::Tiles, .floor = Floor::Checker, .windows = 1, .curtains = true, .curtain = hex("#5a3a4a"), .lamps = 1});
@@ -389,7 +390,8 @@ Theme makeHorrorBasementTheme() {
          .landmarks = {"table", "fireplace", "shelf"},
          .props = {"jar", "bottle", "candle", "broom", "rat", "crate", "ghostly cook", "portrait", "cobweb", "floor candle"},
          .minLandmarks = 2, .maxLandmarks = 3, .horizonMin = 0.5, .horizonMax = 0.56,
-         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.1, .glow = 0.15, .vignette = 0.4}); }},
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.1, .glow = 0.15, .vignette = 0.4}); },
+         .centrepiece = "table"},
         {.name = "dusty attic",
          .backdrop = [](cairo_t* cr, const Backdrop& b) {
              paintRoom(cr, b, {.wall = Wall::Planks, .floor = Floor::Planks, .windows = 1, .beams = true});
@@ -399,7 +401,8 @@ Theme makeHorrorBasementTheme() {
          .landmarks = {"bookcase", "table"},
          .props = {"crate", "portrait", "cobweb", "spider", "lantern", "floor candle", "broom", "rat", "barrel"},
          .minLandmarks = 1, .maxLandmarks = 2, .horizonMin = 0.48, .horizonMax = 0.54,
-         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.12, .fog = 0.1, .fogColour = hex("#d8c8b0"), .rays = 0.12, .vignette = 0.4}); }},
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.12, .fog = 0.1, .fogColour = hex("#d8c8b0"), .rays = 0.12, .vignette = 0.4}); },
+         .centrepiece = "table"},
         {.name = "secret laboratory",
          .backdrop = [](cairo_t* cr, const Backdrop& b) {
              paintRoom(cr, b, {.wall = Wall::Bricks, .floor = Floor::Tiles, .windows = 0, .lamps = 2, .lampGlow = hex("#8aff8a"), .crystals = 5, .crystal = hex("#8aff8a")});
@@ -409,7 +412,8 @@ Theme makeHorrorBasementTheme() {
          .landmarks = {"table", "bookcase", "boiler"},
          .props = {"jar", "bottle", "candle", "lantern", "rat", "spider", "cobweb", "alchemist", "floor candle", "crate"},
          .minLandmarks = 2, .maxLandmarks = 3, .horizonMin = 0.5, .horizonMax = 0.56,
-         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.08, .glow = 0.3, .glowColour = hex("#6aff8a"), .vignette = 0.45}); }},
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.08, .glow = 0.3, .glowColour = hex("#6aff8a"), .vignette = 0.45}); },
+         .centrepiece = "table"},
     };
     return t;
 }

@@ -329,27 +329,28 @@ Theme makeMagicKingdomTheme() {
     t.props = {
         {.name = "banner", .paint = paintBanner, .aspect = 0.5, .minHeight = 120, .maxHeight = 170, .place = Place::Ground, .mirrorShows = true, .hasPart = true},
         {.name = "dragon", .paint = paintDragon, .aspect = 0.9, .minHeight = 95, .maxHeight = 140, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#5cc46b"), hex("#e8674a"), hex("#6a8ce8"), hex("#b46ad8")}},
-        {.name = "moon", .paint = paintCrescentMoon, .aspect = 0.95, .minHeight = 70, .maxHeight = 110, .place = Place::Sky, .mirrorShows = true, .hasPart = true, .mains = {hex("#fff0a8"), hex("#ffe08a"), hex("#f5f5dc")}, .variants = 1, .shadow = false, .maxCount = 2},
+        {.name = "moon", .paint = paintCrescentMoon, .aspect = 0.95, .minHeight = 70, .maxHeight = 110, .place = Place::Sky, .mirrorShows = true, .hasPart = true, .mains = {hex("#fff0a8"), hex("#ffe08a"), hex("#f5f5dc")}, .variants = 1, .shadow = false, .maxCount = 1},
         {.name = "tree", .paint = paintRoundTree, .aspect = 0.7, .minHeight = 130, .maxHeight = 190, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#4caf50"), hex("#66bb6a"), hex("#8bc34a"), hex("#2e9e6a")}},
-        {.name = "shield", .paint = paintShield, .aspect = 0.8, .minHeight = 70, .maxHeight = 100, .place = Place::Ground, .mirrorShows = true, .hasPart = true},
-        {.name = "crown", .paint = paintCrown, .aspect = 1.0, .minHeight = 55, .maxHeight = 80, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#ffcc33"), hex("#f5b942"), hex("#e0e0e8")}},
-        {.name = "potion", .paint = paintPotion, .aspect = 0.7, .minHeight = 60, .maxHeight = 90, .place = Place::Ground, .mirrorShows = false, .hasPart = true},
+        {.name = "shield", .paint = paintShield, .aspect = 0.8, .minHeight = 55, .maxHeight = 80, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .handheld = true},
+        {.name = "crown", .paint = paintCrown, .aspect = 1.0, .minHeight = 40, .maxHeight = 58, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#ffcc33"), hex("#f5b942"), hex("#e0e0e8")}, .handheld = true},
+        {.name = "potion", .paint = paintPotion, .aspect = 0.7, .minHeight = 42, .maxHeight = 62, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .handheld = true},
         {.name = "toadstool", .paint = paintToadstool, .aspect = 1.0, .minHeight = 55, .maxHeight = 85, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#e84a4a"), hex("#f08a3b"), hex("#b85ad0")}},
         {.name = "turret", .paint = paintTurret, .aspect = 0.5, .minHeight = 120, .maxHeight = 170, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = stone},
         {.name = "cloud", .paint = paintCloud, .aspect = 1.9, .minHeight = 50, .maxHeight = 75, .place = Place::Sky, .mirrorShows = true, .hasPart = true, .mains = {hex("#ffffff"), hex("#f0e8ff")}},
         personProp("knight", paintKnight, {hex("#4a6ab8"), hex("#b83a4a"), hex("#3a8a5a"), hex("#8a8a9a")}),
         personProp("wizard", paintWizard, {hex("#4a3a9a"), hex("#2a6a9a"), hex("#8a3a8a"), hex("#3a7a6a")}),
         personProp("villager", paintChild, {hex("#e8a03a"), hex("#6ab84a"), hex("#e8674a"), hex("#4a9ad8")}),
-        {.name = "candle", .paint = paintCandle, .aspect = 0.3, .minHeight = 60, .maxHeight = 95, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#f0e6c8"), hex("#e8d8f0")}},
-        {.name = "wall shield", .paint = paintShield, .aspect = 0.8, .minHeight = 70, .maxHeight = 100, .place = Place::Sky, .mirrorShows = true, .hasPart = true, .shadow = false},
-        {.name = "lantern", .paint = paintLantern, .aspect = 0.45, .minHeight = 70, .maxHeight = 100, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#4a4a52"), hex("#6a5a3a")}},
+        {.name = "candle", .paint = paintCandle, .aspect = 0.3, .minHeight = 45, .maxHeight = 68, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#f0e6c8"), hex("#e8d8f0")}, .handheld = true},
+        {.name = "wall shield", .paint = paintShield, .aspect = 0.8, .minHeight = 60, .maxHeight = 85, .place = Place::Wall, .mirrorShows = true, .hasPart = true, .shadow = false},
+        {.name = "lantern", .paint = paintLantern, .aspect = 0.45, .minHeight = 55, .maxHeight = 80, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#4a4a52"), hex("#6a5a3a")}, .handheld = true},
         {.name = "sparkle", .paint = paintSparkle, .aspect = 1.0, .minHeight = 35, .maxHeight = 55, .place = Place::Sky, .mirrorShows = false, .hasPart = true, .mains = {hex("#fff3a0"), hex("#ffd1f0")}},
     };
     t.settings = {
         {.name = "castle courtyard", .backdrop = backdrop, .moods = t.moods,
          .landmarks = {"castle", "wizard tower"},
          .props = {"banner", "dragon", "moon", "tree", "shield", "crown", "potion", "toadstool", "turret", "cloud", "sparkle", "knight", "villager"},
-         .horizonMin = 0.48, .horizonMax = 0.6},
+         .horizonMin = 0.48, .horizonMax = 0.6,
+         .centrepiece = "table"},
         {.name = "throne hall",
          .backdrop = [](cairo_t* cr, const Backdrop& b) {
              paintRoom(cr, b, {.wall = Wall::Stone, .floor = Floor::Checker, .windows = 2, .arched = true, .curtains = true,
@@ -360,7 +361,8 @@ Theme makeMagicKingdomTheme() {
          .landmarks = {"throne", "fireplace"},
          .props = {"knight", "wizard", "banner", "shield", "crown", "potion", "candle", "wall shield", "lantern", "dragon"},
          .minLandmarks = 2, .maxLandmarks = 2, .horizonMin = 0.5, .horizonMax = 0.56,
-         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.12, .rays = 0.08, .glow = 0.15}); }},
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.12, .rays = 0.08, .glow = 0.15}); },
+         .centrepiece = "table"},
         {.name = "village market",
          .backdrop = [](cairo_t* cr, const Backdrop& b) {
              paintStreet(cr, b, {.fronts = {hex("#f0e0c0"), hex("#e8d0d8"), hex("#d8e0f0"), hex("#f0d8b0")}});
@@ -371,7 +373,8 @@ Theme makeMagicKingdomTheme() {
          .props = {"villager", "knight", "wizard", "crown", "potion", "banner", "shield", "lantern", "toadstool", "dragon", "cloud"},
          .minLandmarks = 2, .maxLandmarks = 3, .horizonMin = 0.5, .horizonMax = 0.56,
          .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.2}); },
-         .skyDepth = 0.42},
+         .skyDepth = 0.42,
+         .centrepiece = "stall"},
         {.name = "dragon's cave",
          .backdrop = [](cairo_t* cr, const Backdrop& b) {
              paintRoom(cr, b, {.wall = Wall::Rock, .floor = Floor::Rock, .windows = 0, .stalactites = true, .crystals = 9});
@@ -404,7 +407,8 @@ Theme makeMagicKingdomTheme() {
          .landmarks = {"bookcase", "table"},
          .props = {"wizard", "potion", "crown", "candle", "sparkle", "toadstool", "lantern", "wall shield"},
          .minLandmarks = 3, .maxLandmarks = 3, .horizonMin = 0.5, .horizonMax = 0.56,
-         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.08, .glow = 0.2, .glowColour = hex("#b890ff")}); }},
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.08, .glow = 0.2, .glowColour = hex("#b890ff")}); },
+         .centrepiece = "table"},
     };
     return t;
 }

@@ -287,11 +287,11 @@ Theme makeSpookyHelloweenTheme() {
         {.name = "ghost", .paint = paintGhost, .aspect = 0.9, .minHeight = 70, .maxHeight = 110, .place = Place::Sky, .mirrorShows = true, .hasPart = true, .mains = {hex("#f4f0ff"), hex("#e0f0ff")}},
         {.name = "bat", .paint = paintBat, .aspect = 1.1, .minHeight = 40, .maxHeight = 60, .place = Place::Sky, .mirrorShows = true, .hasPart = true, .mains = {hex("#3a2a4a"), hex("#2a2a3a"), hex("#4a2a3a")}},
         {.name = "grave", .paint = paintGrave, .aspect = 0.7, .minHeight = 70, .maxHeight = 110, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#9a9aa8"), hex("#8a8a9a"), hex("#a8a49a")}},
-        {.name = "candle", .paint = paintCandle, .aspect = 0.3, .minHeight = 50, .maxHeight = 80, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#f0e6c8"), hex("#c8b0e0")}},
-        {.name = "witch hat", .paint = paintWitchHat, .aspect = 1.0, .minHeight = 60, .maxHeight = 90, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#3a2a5a"), hex("#2a2a3a"), hex("#4a2a4a")}},
+        {.name = "candle", .paint = paintCandle, .aspect = 0.3, .minHeight = 50, .maxHeight = 80, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#f0e6c8"), hex("#c8b0e0")}, .handheld = true},
+        {.name = "witch hat", .paint = paintWitchHat, .aspect = 1.0, .minHeight = 45, .maxHeight = 65, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#3a2a5a"), hex("#2a2a3a"), hex("#4a2a4a")}, .handheld = true},
         {.name = "cauldron", .paint = paintCauldron, .aspect = 1.0, .minHeight = 60, .maxHeight = 90, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#6af05a"), hex("#c05af0"), hex("#f0c040")}},
-        {.name = "candy", .paint = paintCandy, .aspect = 1.0, .minHeight = 40, .maxHeight = 60, .place = Place::Ground, .mirrorShows = false, .hasPart = true},
-        {.name = "lantern", .paint = paintLantern, .aspect = 0.45, .minHeight = 60, .maxHeight = 90, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#4a4a52"), hex("#6a3a2a")}},
+        {.name = "candy", .paint = paintCandy, .aspect = 1.0, .minHeight = 40, .maxHeight = 60, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .handheld = true},
+        {.name = "lantern", .paint = paintLantern, .aspect = 0.45, .minHeight = 60, .maxHeight = 90, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#4a4a52"), hex("#6a3a2a")}, .handheld = true},
         {.name = "bramble", .paint = paintBush, .aspect = 1.1, .minHeight = 40, .maxHeight = 70, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#3a5a3a"), hex("#4a4a3a")}},
     };
     t.settings = {
@@ -324,7 +324,8 @@ Theme makeSpookyHelloweenTheme() {
          .landmarks = {"fireplace", "table", "bookcase"},
          .props = {"cauldron", "candle", "witch hat", "witch", "pumpkin", "candy", "bat", "ghost", "lantern"},
          .minLandmarks = 2, .maxLandmarks = 3, .horizonMin = 0.5, .horizonMax = 0.56,
-         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.08, .glow = 0.3, .glowColour = hex("#6aff5a"), .vignette = 0.45}); }},
+         .air = [](cairo_t* cr, const Backdrop& b) { paintAir(cr, b, {.haze = 0.08, .glow = 0.3, .glowColour = hex("#6aff5a"), .vignette = 0.45}); },
+         .centrepiece = "table"},
         {.name = "haunted street",
          .backdrop = [](cairo_t* cr, const Backdrop& b) {
              paintStreet(cr, b, {.fronts = {hex("#6a5a7a"), hex("#5a6a6a"), hex("#7a5a5a")}, .awnings = false, .crooked = true});

@@ -73,4 +73,8 @@ std::vector<const PropKind*> propsNamed(const Theme& theme, const Setting& setti
     return out;
 }
 
+bool isSmallProp(const PropKind& kind) {
+    return kind.place == Place::Surface || (kind.place == Place::Ground && kind.handheld);
+}
+
 }  // namespace levelgen

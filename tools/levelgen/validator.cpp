@@ -1,6 +1,7 @@
 #include "validator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <set>
 
@@ -101,6 +102,12 @@ LevelCheck checkLevel(const LevelData& level, const Surface& left, const Surface
             fail(rc.region.name + ": lightness changes in only " + fmt("%.0f", rc.visible.lightScaled) +
                  " pixels (a hue-only change?), needs " + fmt("%.0f", ValidatorLimits::kMinLightPixels));
     }
+    const int clearance = static_cast<int>(std::ceil(ValidatorLimits::kHitClearance * left.width() / kReferenceWidth));
+    for (const RegionCheck& rc : out.regions)
+        for (const RegionCheck& other : out.regions)
+            if (&other != &rc && other.region.rect.grown(clearance).overlaps(rc.visible.bounds))
+                fail(rc.region.name + ": its change comes within " + fmt("%.0f", ValidatorLimits::kHitClearance) +
+                     " px (at 1024 px width) of " + other.region.name + "'s tap area, so a tap on one may give the other");
     out.plainShare = largestPlainShare(left);
     const double scale = referenceAreaScale(left.width());
     const int worst = strayInCell.empty() ? 0 : *std::max_element(strayInCell.begin(), strayInCell.end());

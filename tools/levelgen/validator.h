@@ -1,7 +1,7 @@
 #pragma once
 // Checks one level: exactly fifteen regions, none overlapping, each a big enough tap area,
-// each changed enough for a player to see (in CIELAB, lightness included), and no visible
-// change outside them.
+// each changed enough for a player to see (in CIELAB, lightness included), each change clear
+// of the other regions' tap areas, and no visible change outside them.
 #include <string>
 #include <vector>
 
@@ -23,6 +23,9 @@ struct ValidatorLimits {
     // Outside every region: at most this many visibly changed pixels (at 1024 px width) in
     // any 32 px cell, so compression noise passes and a stray difference does not.
     static constexpr double kMaxStrayVisiblePixels = 40;
+    // Every region's seen change keeps at least this far (px at 1024 px width) from the
+    // other regions' tap areas, so a tap on one difference never lands on its neighbour's.
+    static constexpr double kHitClearance = 12;
 
     static double minVisiblePixels(int level) { return level <= kEasyLevels ? kMinVisiblePixelsEasy : kMinVisiblePixels; }
 };
