@@ -276,11 +276,6 @@ std::vector<DrawItem> buildDrawList(const Engine& engine) {
     addWorldSprites(engine, ix, out);
     DrawVisitor draw{ix, out};
     walkCanvases(ix, draw);
-    // The player's text size: labels grow as far as their rectangles allow (the painter
-    // fits them back inside).
-    if (const float ui = engine.uiScale(); ui != 1)
-        for (DrawItem& d : out)
-            if (d.kind == DrawItem::Text) d.textScale *= ui;
     return out;
 }
 

@@ -3,7 +3,9 @@
 #include <sstream>
 
 #include "engine_internals.h"
+#include "ui/growing_row.h"
 #include "ui/text.h"
+#include "ui/ui_growth.h"
 
 namespace dt {
 
@@ -50,7 +52,16 @@ bool Engine::setLanguage(std::string_view code) {
 }
 
 void Engine::setUiScale(float scale) {
-    uiScale_ = scale < 1 ? 1 : scale > 1.5f ? 1.5f : scale;
+    const float clamped = scale < 1 ? 1 : scale > 1.5f ? 1.5f : scale;
+    if (clamped == uiScale_) return;
+    uiScale_ = clamped;
+    // Every grown group and row, live or not, takes the new size at once.
+    const std::vector<Component*> all = everyComponent(*this);
+    for (Component* c : all)
+        if (detail::isA<GrowingRow>(*c)) static_cast<GrowingRow*>(c)->apply();
+    for (Component* c : all)
+        if (detail::isA<UiGrowth>(*c)) static_cast<UiGrowth*>(c)->apply();
+    requestFrame();
 }
 
 }  // namespace dt

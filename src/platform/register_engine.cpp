@@ -8,11 +8,13 @@
 #include "ui/button.h"
 #include "ui/canvas.h"
 #include "ui/grid_layout.h"
+#include "ui/growing_row.h"
 #include "ui/image.h"
 #include "ui/panel_group.h"
 #include "ui/scene_opener.h"
 #include "ui/scroll_view.h"
 #include "ui/text.h"
+#include "ui/ui_growth.h"
 
 namespace dt {
 
@@ -27,6 +29,8 @@ void registerEngineComponents() {
     r.add<ScrollView>("ScrollView");
     r.add<SceneOpener>("SceneOpener");
     r.add<GridLayout>("GridLayout");
+    r.add<UiGrowth>("UiGrowth");
+    r.add<GrowingRow>("GrowingRow");
     r.add<SpriteRenderer>("SpriteRenderer");
     r.add<BoxCollider2D>("BoxCollider2D");
     r.add<Animator>("Animator");

@@ -28,6 +28,9 @@ struct RectTransform {
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchoredPosition{};
     Vec2 sizeDelta{100, 100};
+    // The player's UI size as it applies here: scales the object and everything in it
+    // about its pivot, on top of its own scale (set by UiGrowth and GrowingRow).
+    float growth = 1;
 };
 
 class SceneObject {

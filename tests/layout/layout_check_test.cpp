@@ -3,13 +3,17 @@
 // window's pixel size with the game's own font and wrapping, and no two visible buttons
 // overlap, neither as the scene opens nor inside any of its panels opened on its own. A
 // button inside another (a lock over a level button) and a screen-wide catcher ("tap
-// anywhere") overlap on purpose.
+// anywhere") overlap on purpose. At the larger UI sizes (125 %, 150 %) the same holds on
+// every distinct screen, no button or label leaves the screen, and in a level nothing of the
+// HUD covers the pictures.
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -25,6 +29,7 @@
 #include "platform/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/panel_group.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 
 namespace layout_test {
@@ -90,6 +95,12 @@ bool inside(const dt::SceneObject* o, const dt::SceneObject* root) {
     return false;
 }
 
+bool inScrollView(const dt::SceneObject* o) {
+    for (; o; o = o->parent())
+        if (o->getComponent<dt::ScrollView>()) return true;
+    return false;
+}
+
 class LayoutCheck : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -151,6 +162,46 @@ protected:
                            << " overlap\n";
     }
 
+    // Buttons and labels shown (alpha above 0) under `within` (null: anywhere) that reach
+    // past the logical screen.
+    void checkOnScreen(const std::string& scene, const dt::SceneObject* within, std::ostringstream& faults) {
+        const dt::Vec2 screen = engine_->screenSize();
+        for (const dt::DrawItem& item : dt::buildDrawList(*engine_)) {
+            if (item.kind == dt::DrawItem::Sprite || item.color.a <= 0 || !item.object) continue;
+            if (within && !inside(item.object, within)) continue;
+            if (inScrollView(item.object)) continue;  // its contents scroll out of sight on purpose
+            const bool label = item.kind == dt::DrawItem::Text && item.text && !item.text->text.empty();
+            const dt::SceneObject* o = item.object;
+            const bool face = o->getComponent<dt::Button>() || (o->parent() && o->parent()->getComponent<dt::Button>());
+            if (!label && !face) continue;
+            const dt::Rect& r = item.screenRect;
+            // A screen-wide catcher ("tap anywhere") is as large as the screen on purpose.
+            if (r.w * r.h >= 0.9f * screen.x * screen.y) continue;
+            if (r.x < -1 || r.y < -1 || r.x + r.w > screen.x + 1 || r.y + r.h > screen.y + 1)
+                faults << scene << ": " << o->path() << " leaves the screen (" << r.x << "," << r.y << " " << r.w << "x"
+                       << r.h << ")\n";
+        }
+    }
+
+    // In a level: anything the HUD shows that lies over a picture.
+    void checkPicturesClear(const std::string& scene, std::ostringstream& faults) {
+        const dt::SceneObject* hud = engine_->find("Canvas/CanvasMain");
+        if (!hud) return;
+        const auto list = dt::buildDrawList(*engine_);
+        std::vector<dt::Rect> pictures;
+        for (const dt::DrawItem& item : list)
+            if (item.kind == dt::DrawItem::Sprite && item.object &&
+                (item.object->name() == "PictureLeft" || item.object->name() == "PictureRight"))
+                pictures.push_back(item.screenRect);
+        EXPECT_EQ(pictures.size(), 2u) << scene << ": a level shows two pictures";
+        for (const dt::DrawItem& item : list) {
+            if (item.kind == dt::DrawItem::Sprite || item.color.a <= 0 || !item.object || !inside(item.object, hud)) continue;
+            for (const dt::Rect& p : pictures)
+                if (overlapArea(item.screenRect, p) > 1)
+                    faults << scene << ": " << item.object->path() << " covers a picture\n";
+        }
+    }
+
     ScratchDir scratch_;
     std::unique_ptr<dt::Engine> engine_;
     std::unique_ptr<Measure> measure_;
@@ -158,30 +209,83 @@ protected:
 
 TEST_F(LayoutCheck, NoTextOverflowsAndNoVisibleButtonsOverlapOnAnyScene) {
     ASSERT_TRUE(measure_->ready()) << "the game's fonts are not in the content";
-    std::ostringstream faults;
-    int scenes = 0;
-    for (const dt::SceneEntry& entry : engine_->catalogue().entries()) {
-        engine_->startAt(entry.name);
-        for (int i = 0; i < 3; ++i) engine_->frame(dt::HeadlessBackend::kFrameSeconds);  // code fills its texts
-        if (engine_->quitting()) break;
-        ++scenes;
-        checkTexts(entry.name, faults);
-        checkButtons(entry.name, nullptr, faults);
-        // Each closed panel, opened on its own over the scene.
-        std::vector<dt::PanelGroup*> panels;
-        const auto collect = [&](const auto& self, dt::SceneObject& o) -> void {
-            if (auto* p = o.getComponent<dt::PanelGroup>(); p && p->alpha <= 0 && o.activeInHierarchy()) panels.push_back(p);
-            for (const auto& c : o.children()) self(self, *c);
-        };
-        for (dt::SceneObject* root : engine_->roots()) collect(collect, *root);
-        for (dt::PanelGroup* p : panels) {
-            p->alpha = 1;  // its texts were measured already: closed panels' texts are drawn at alpha 0
-            checkButtons(entry.name + " with " + p->object().name() + " open", &p->object(), faults);
-            p->alpha = 0;
+    // At 100 % every scene; at the larger sizes every distinct screen (levels repeat one file).
+    for (const float size : {1.0f, 1.25f, 1.5f}) {
+        engine_->setUiScale(size);
+        const std::string at = size == 1 ? "" : " at " + std::to_string(std::lround(size * 100)) + " %";
+        std::ostringstream faults;
+        std::set<std::string> files;
+        int scenes = 0;
+        for (const dt::SceneEntry& entry : engine_->catalogue().entries()) {
+            if (size != 1 && !files.insert(entry.file).second) continue;
+            engine_->startAt(entry.name);
+            for (int i = 0; i < 3; ++i) engine_->frame(dt::HeadlessBackend::kFrameSeconds);  // code fills its texts
+            if (engine_->quitting()) break;
+            ++scenes;
+            const std::string scene = entry.name + at;
+            checkTexts(scene, faults);
+            checkButtons(scene, nullptr, faults);
+            checkOnScreen(scene, nullptr, faults);
+            checkPicturesClear(scene, faults);
+            // Each closed panel, opened on its own over the scene.
+            std::vector<dt::PanelGroup*> panels;
+            const auto collect = [&](const auto& self, dt::SceneObject& o) -> void {
+                if (auto* p = o.getComponent<dt::PanelGroup>(); p && p->alpha <= 0 && o.activeInHierarchy()) panels.push_back(p);
+                for (const auto& c : o.children()) self(self, *c);
+            };
+            for (dt::SceneObject* root : engine_->roots()) collect(collect, *root);
+            for (dt::PanelGroup* p : panels) {
+                p->alpha = 1;  // its texts were measured already: closed panels' texts are drawn at alpha 0
+                checkButtons(scene + " with " + p->object().name() + " open", &p->object(), faults);
+                checkOnScreen(scene + " with " + p->object().name() + " open", &p->object(), faults);
+                p->alpha = 0;
+            }
+        }
+        EXPECT_GT(scenes, size == 1 ? 200 : 5);
+        EXPECT_EQ(faults.str(), "");
+    }
+}
+
+// The larger sizes make the HUD and the menus larger, not only their labels, and leave the
+// pictures where they are.
+TEST_F(LayoutCheck, LargerUiSizesGrowTheHudAndMenusAndLeaveThePicturesAlone) {
+    struct Case {
+        const char* scene;
+        const char* object;
+        float leastGrowth;  // at 150 %, of its drawn height
+    };
+    const Case cases[] = {
+        {"magicKingdomLevel3", "Canvas/CanvasMain/PauseButton", 1.1f},
+        {"magicKingdomLevel3", "Canvas/CanvasMain/FoundedCounterHolder", 1.2f},
+        {"magicKingdomLevel3", "Canvas/CanvasMain/LevelLabel", 1.4f},
+        {"magicKingdomLevel3", "Canvas/CanvasComplete/Window", 1.15f},
+        {"magicKingdomLevel3", "PictureLeft", 1.0f},
+        {"magicKingdom_MainMenu", "Canvas/LevelSelectMenu/Footer/RateButton", 1.3f},
+        {"magicKingdom_MainMenu", "Canvas/LevelSelectMenu/SettingsButton", 1.1f},
+        {"magicKingdom_MainMenu", "Canvas/SettingsPanel/Window", 1.05f},
+        {"MainMenu", "Canvas/PlayButton", 1.3f},
+    };
+    const auto drawnRect = [&](const char* scene, const char* path, float size) {
+        engine_->setUiScale(size);
+        engine_->startAt(scene);
+        engine_->frame(dt::HeadlessBackend::kFrameSeconds);
+        const dt::SceneObject* o = engine_->find(path);
+        EXPECT_NE(o, nullptr) << path;
+        for (const dt::DrawItem& item : dt::buildDrawList(*engine_))
+            if (o && item.object == o) return item.screenRect;
+        ADD_FAILURE() << scene << ": " << path << " is not drawn";
+        return dt::Rect{};
+    };
+    for (const Case& c : cases) {
+        const dt::Rect normal = drawnRect(c.scene, c.object, 1.0f);
+        const dt::Rect large = drawnRect(c.scene, c.object, 1.5f);
+        if (c.leastGrowth == 1.0f) {
+            EXPECT_EQ(large, normal) << c.scene << ": " << c.object << " moved or changed size";
+        } else {
+            EXPECT_GE(large.h, normal.h * c.leastGrowth) << c.scene << ": " << c.object;
+            EXPECT_LE(large.h, normal.h * 1.5f + 1) << c.scene << ": " << c.object;
         }
     }
-    EXPECT_GT(scenes, 200);
-    EXPECT_EQ(faults.str(), "");
 }
 
 }  // namespace

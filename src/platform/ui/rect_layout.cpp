@@ -111,7 +111,11 @@ UiPose canvasRootPose(const SceneObject& root, const Canvas& canvas) {
 
 UiPose childPose(const UiPose& parent, const SceneObject& child) {
     const Placement pl = place(child, parent.space);
-    const Vec3 s = child.localScale();
+    Vec3 s = child.localScale();
+    if (const RectTransform* r = child.rectOrNull(); r && r->growth != 1) {
+        s.x *= r->growth;
+        s.y *= r->growth;
+    }
     UiPose p = parent;
     p.space = pl.space;
     p.toCanvas = parent.toCanvas.then(Affine::trs(pl.pivotInParent, child.localRotation(), {s.x, s.y}));
