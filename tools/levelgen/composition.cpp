@@ -198,13 +198,22 @@ bool placeProp(const Scene& scene, const PropKind& kind, double sizeFactor, Rng&
         }
         if (it.y - it.height < 4 || it.y > b.height) continue;
         Box mine = roughBox(it);
+        if (kind.place == Place::Wall) {
+            // Hung things keep a hand's width apart.
+            mine.x0 -= 14;
+            mine.x1 += 14;
+        }
         bool crowded = false;
         for (const Item& other : scene.items) {
             if (&other == support) continue;
             // Hung and floating props keep clear of the landmarks and of each other; ground
             // props may stand before them and lean into each other a little, as groups do.
             const bool up = hangsOrFloats(kind);
-            double limit = other.landmark || other.centrepiece ? (up ? 0.02 : 2.0) : toShelf || up ? 0.05 : 0.3;
+            // People may stand behind a table; other things keep off it.
+            double limit = other.landmark ? (up ? 0.02 : 2.0)
+                           : other.centrepiece ? (up ? 0.02 : toShelf || kind.person ? 2.0 : 0.15)
+                           : toShelf || up ? 0.05
+                                       : 0.3;
             if (overlapShare(mine, roughBox(other)) > limit) {
                 crowded = true;
                 break;
@@ -272,7 +281,7 @@ Scene composeLevel(const Theme& theme, int level, Rng& rng, int width, int heigh
         double d = depthScale(b, y);
         Anchor focal{b.width * rng.range(0.38, 0.62), y, 70 * d, 16 * d};
         if (const PropKind* table = centrepieceOf(theme, setting)) {
-            const Item& it = scene.items.emplace_back(furniture(theme, *table, focal.x, y, 0.8 * d, id++, rng));
+            const Item& it = scene.items.emplace_back(furniture(theme, *table, focal.x, y, d, id++, rng));
             // People gather behind it, along its length.
             focal.y = y - 12 * d;
             focal.spread = it.height * table->aspect / 2;
@@ -288,15 +297,16 @@ Scene composeLevel(const Theme& theme, int level, Rng& rng, int width, int heigh
         groups.push_back({x, y, 100 * d, 24 * d});
         // Some groups gather round a smaller table of their own.
         const PropKind* table = centrepieceOf(theme, setting);
-        if (table && g % 2 == 0 && rng.chance(0.6)) scene.items.push_back(furniture(theme, *table, x, y + 14 * d, 0.6 * d, id++, rng));
+        if (table && rng.chance(0.55)) scene.items.push_back(furniture(theme, *table, x, y + 14 * d, 0.75 * d, id++, rng));
     }
 
     // Props: more and smaller as the chapter goes on. The people and the big things come
     // first, gathered in the groups, so the small ones find shelves and feet to stand by.
     const double sizeFactor = 1.0 - 0.25 * t;
     const int fixed = static_cast<int>(scene.items.size());
-    const int count = 40 + static_cast<int>(std::lround(16 * t)) + rng.between(0, 6) - fixed;
-    // No kind crowds the others out: a prop repeats at most this often.
+    const int count = 44 + static_cast<int>(std::lround(16 * t)) + rng.between(0, 6) - fixed;
+    // No kind crowds the others out: a prop repeats at most this often (big ground things,
+    // trees and barrels, a little more, so the floor is not bare).
     const int perKind = std::max(3, count / 8);
     std::vector<const PropKind*> big;
     for (const PropKind* k : scene.cast)
@@ -305,7 +315,7 @@ Scene composeLevel(const Theme& theme, int level, Rng& rng, int width, int heigh
         int failures = 0;
         while (static_cast<int>(scene.items.size()) - fixed < target && failures < 400 && !from.empty()) {
             const PropKind& k = *rng.pick(from);
-            if (countOf(scene, k) >= perKind) {
+            if (countOf(scene, k) >= (isSmallProp(k) || k.place != Place::Ground ? perKind : perKind + 2)) {
                 ++failures;
                 continue;
             }

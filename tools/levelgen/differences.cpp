@@ -17,8 +17,9 @@ namespace {
 
 using Kind = const DifferenceKind*;
 
-// The generator asks for more than the validator's minimum, so every region passes with room.
-constexpr double kSafety = 1.25;
+// The generator asks for more than the validator's minimum, so every region passes with room,
+// also after lossy encoding has softened small changes (by up to a fifth, measured).
+constexpr double kSafety = 1.5;
 // In drawing units (1024 across); times the picture's scale in pixels.
 constexpr int kRegionSide = 96;   // a little above the minimum tap size
 constexpr int kReserveMargin = 12;
@@ -64,6 +65,10 @@ bool plainEnough(const PerceptualChange& c, double scale, int level) {
            static_cast<double>(c.lightPixels) * scale >= ValidatorLimits::kMinLightPixels * kSafety;
 }
 
+// Whether a change would jump out at a glance (a whole person gone in a late level): seen
+// pixels at 1024 px width, fewer as the chapter goes on.
+bool tooLoud(const PerceptualChange& c, double scale, double t) { return static_cast<double>(c.pixels) * scale > 8000 - 4000 * t; }
+
 class Maker {
 public:
     Maker(const Scene& left, int level, Rng& rng)
@@ -98,7 +103,8 @@ public:
             if (inkOf_[i].overlaps(c.window)) before.items.push_back(left_.items[i]);
         Scene after = apply({c}, before);
         Surface a = renderWindow(before, c.window, backdrop()), b = renderWindow(after, c.window, backdrop());
-        return plainEnough(measurePerceptualChange(a, b, {0, 0, c.window.w, c.window.h}), scale_, level_);
+        const PerceptualChange seen = measurePerceptualChange(a, b, {0, 0, c.window.w, c.window.h});
+        return plainEnough(seen, scale_, level_) && !tooLoud(seen, scale_, t_);
     }
 
     bool plainEnoughIn(const Surface& left, const Surface& right, const Rect& window) const {

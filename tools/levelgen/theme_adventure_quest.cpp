@@ -337,7 +337,7 @@ Theme makeAdventureQuestTheme() {
         {.name = "map", .paint = paintMap, .aspect = 1.0, .minHeight = 35, .maxHeight = 50, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .handheld = true},
         {.name = "compass", .paint = paintCompass, .aspect = 0.95, .minHeight = 35, .maxHeight = 50, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#d9a030"), hex("#b08a50"), hex("#c0c0c8")}, .handheld = true},
         {.name = "tent", .paint = paintTent, .aspect = 1.1, .minHeight = 90, .maxHeight = 130, .place = Place::Ground, .mirrorShows = true, .hasPart = true},
-        {.name = "parrot", .paint = paintParrot, .aspect = 0.7, .minHeight = 70, .maxHeight = 100, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#e84a3a"), hex("#3aa0e8"), hex("#4cc05a"), hex("#f0c030")}},
+        {.name = "parrot", .paint = paintParrot, .aspect = 0.7, .minHeight = 55, .maxHeight = 80, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#e84a3a"), hex("#3aa0e8"), hex("#4cc05a"), hex("#f0c030")}, .handheld = true},
         {.name = "boulder", .paint = paintBoulder, .aspect = 1.0, .minHeight = 50, .maxHeight = 90, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#9a9aa8"), hex("#a89a88"), hex("#8a9098")}},
         {.name = "campfire", .paint = paintCampfire, .aspect = 1.0, .minHeight = 60, .maxHeight = 85, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#ff8a3a"), hex("#ff6a2a")}},
         {.name = "gull", .paint = paintGull, .aspect = 1.2, .minHeight = 30, .maxHeight = 50, .place = Place::Sky, .mirrorShows = true, .hasPart = true, .mains = {hex("#ffffff"), hex("#f0f0f0")}},

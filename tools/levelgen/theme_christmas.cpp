@@ -307,7 +307,7 @@ Theme makeChristmasTheme() {
         {.name = "snowman", .paint = paintSnowman, .aspect = 0.8, .minHeight = 100, .maxHeight = 140, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#d8323a"), hex("#3a6ad8"), hex("#2f8a4a")}},
         {.name = "candy cane", .paint = paintCandyCane, .aspect = 0.5, .minHeight = 45, .maxHeight = 66, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#d8323a"), hex("#2f8a4a")}, .handheld = true},
         {.name = "lamp post", .paint = paintLampPost, .aspect = 0.35, .minHeight = 130, .maxHeight = 180, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#3a3a4a"), hex("#2a4a3a")}},
-        {.name = "sled", .paint = paintSled, .aspect = 1.1, .minHeight = 45, .maxHeight = 65, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#d8323a"), hex("#c8803a")}},
+        {.name = "sled", .paint = paintSled, .aspect = 1.1, .minHeight = 45, .maxHeight = 65, .place = Place::Ground, .mirrorShows = true, .hasPart = true, .mains = {hex("#d8323a"), hex("#c8803a")}, .handheld = true},
         {.name = "gingerbread", .paint = paintGingerbread, .aspect = 0.85, .minHeight = 45, .maxHeight = 65, .place = Place::Ground, .mirrorShows = false, .hasPart = true, .mains = {hex("#b8733a"), hex("#a8632a")}, .handheld = true},
         {.name = "bell", .paint = paintBell, .aspect = 0.75, .minHeight = 45, .maxHeight = 70, .place = Place::Wall, .mirrorShows = false, .hasPart = true, .mains = {hex("#f0c040"), hex("#e0b030")}},
         {.name = "snowflake", .paint = paintSnowflake, .aspect = 1.0, .minHeight = 40, .maxHeight = 65, .place = Place::Sky, .mirrorShows = false, .hasPart = true, .mains = {hex("#dff0ff"), hex("#ffffff")}},
