@@ -11,15 +11,23 @@
 #include "platform/scene_object.h"
 #include "platform/sdl/scene_pictures.h"
 #include "platform/sdl/text_fit.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_geometry.h"
 
 namespace app {
 
+namespace {
+constexpr float kRoomyShare = 0.9f;
+constexpr float kArtEndShare = 0.3f;
+constexpr float kArtEndWidthShare = 0.12f;
+constexpr float kStripAspect = 2.5f;
+}  // namespace
+
 struct TextCheck::Fonts {
     std::string files[2];
     std::map<std::pair<bool, int>, TTF_Font*> open;
-    std::map<std::tuple<std::string, bool, int, int, int>, dt::sdl::Fit> fits;  // text, bold, px, w, h
+    std::map<std::tuple<std::string, bool, int, int, int, int>, dt::sdl::Fit> fits;  // text, bold, px, smallest, w, h
     ~Fonts() {
         for (auto& [k, f] : open)
             if (f) TTF_CloseFont(f);
@@ -29,11 +37,13 @@ struct TextCheck::Fonts {
         if (fresh && !files[bold].empty()) it->second = TTF_OpenFont(files[bold].c_str(), px);
         return it->second;
     }
-    const dt::sdl::Fit& fit(const std::string& text, bool bold, int px, int w, int h) {
-        auto key = std::make_tuple(text, bold, px, w, h);
+    // The size `text` is drawn at in a w x h box, from `px` down to `smallest` (0: px only).
+    const dt::sdl::Fit& fit(const std::string& text, bool bold, int px, int w, int h, int smallest = 0) {
+        if (smallest <= 0) smallest = px;
+        auto key = std::make_tuple(text, bold, px, smallest, w, h);
         auto it = fits.find(key);
         if (it == fits.end())
-            it = fits.emplace(key, dt::sdl::fitText([&](int p) { return at(bold, p); }, text, w, h, px, px)).first;
+            it = fits.emplace(key, dt::sdl::fitText([&](int p) { return at(bold, p); }, text, w, h, px, smallest)).first;
         return it->second;
     }
 };
@@ -70,6 +80,29 @@ void eachText(const dt::SceneObject& o, const std::function<void(const dt::Text&
     for (int i = 0; i < o.childCount(); ++i) eachText(*o.child(i), visit);
 }
 
+// The art a label is the caption of: the image under it (its own, its parent's, or one drawn
+// before it among its siblings) that holds the label's centre near its own middle (within a
+// quarter of its width) and is at most twice as wide as the label's box (a HUD strip behind
+// a label is not its art); null when none.
+const dt::SceneObject* artUnder(const dt::SceneObject& label) {
+    const dt::Rect box = label.canvasRect();
+    const dt::Vec2 centre = box.center();
+    const dt::SceneObject* art = nullptr;
+    const auto holds = [&](const dt::SceneObject& o) {
+        const auto* img = o.getComponent<dt::Image>();
+        if (!img || img->color.a <= 0) return false;
+        const dt::Rect r = o.canvasRect();
+        return r.contains(centre) && std::fabs(r.center().x - centre.x) <= 0.25f * r.w && r.w <= 2 * box.w;
+    };
+    if (const dt::SceneObject* parent = label.parent()) {
+        if (holds(*parent)) art = parent;
+        for (int i = 0; i < parent->childCount() && parent->child(i) != &label; ++i)
+            if (holds(*parent->child(i))) art = parent->child(i);
+    }
+    if (!art && holds(label)) art = &label;
+    return art;
+}
+
 }  // namespace
 
 void TextCheck::checkLabel(const dt::SceneEntry& entry, const dt::Text& label, std::vector<std::string>& errors) {
@@ -96,9 +129,41 @@ void TextCheck::checkLabel(const dt::SceneEntry& entry, const dt::Text& label, s
         const std::string once = entry.file + label.object().path() + what;
         if (told_.insert(once).second) errors.push_back(where + ": " + what);
     };
+    const dt::SceneObject* art = artUnder(label.object());
+    const dt::Rect artRect = art ? art->canvasRect() : dt::Rect{};
+    const int fullPx = std::max(px, static_cast<int>(std::lround(label.fontSize * toPx)));
+    // A real language's text must also sit roomily: drawn at no less than kRoomyShare of its
+    // size (or it looks smaller than its neighbours), and clear of its art's ends (a pill's
+    // round caps, a ribbon's folds) by kArtEndShare of the art's height or kArtEndWidthShare
+    // of its width, whichever is more, when the art is a strip (kStripAspect times as wide as
+    // tall or more; a panel's text has room around it).
+    auto roomy = [&](const std::string& text, const std::string& language, const std::string& key) {
+        const dt::sdl::Fit& f = fonts_->fit(text, label.bold, fullPx, boxW, boxH, px);
+        if (!f.fits) return;
+        const std::string what = "\"" + key + "\" in " + language + " (\"" + text + "\")";
+        if (f.pixelSize < kRoomyShare * fullPx)
+            report(what + " is squeezed to " + std::to_string(100 * f.pixelSize / fullPx) + " % of its size");
+        if (!art || artRect.w < kStripAspect * artRect.h) return;
+        // Where the text's line lies, as its label aligns it in its box.
+        const float textW = f.extent.width / pose->frame.scale;
+        const dt::Rect box = label.object().canvasRect();
+        const float left = label.align == dt::TextAlign::Left    ? box.x
+                           : label.align == dt::TextAlign::Right ? box.x + box.w - textW
+                                                                 : box.x + (box.w - textW) * 0.5f;
+        const float end = std::max(kArtEndShare * artRect.h, kArtEndWidthShare * artRect.w);
+        const float clear = std::min(left - artRect.x, artRect.x + artRect.w - (left + textW));
+        if (clear < end)
+            report(what + " runs into the ends of its art " + art->path() + ": " + std::to_string(std::lround(clear)) +
+                   " clear of them where " + std::to_string(std::lround(end)) + " are needed");
+    };
     auto measure = [&](const std::string& text, const std::string& language, const std::string& key) {
         const dt::sdl::Fit& f = fonts_->fit(text, label.bold, px, boxW, boxH);
-        if (f.fits) return;
+        if (f.fits) {
+            // Places the code fills ("{percent}") are not measured as written.
+            if (language != dt::Strings::kPseudo && !key.empty() && text.find('{') == std::string::npos)
+                roomy(text, language, key);
+            return;
+        }
         report((key.empty() ? std::string("its text") : "\"" + key + "\"") + " in " + language + " (\"" + text +
                "\") overflows its " + std::to_string(boxW) + "x" + std::to_string(boxH) + " box: " +
                std::to_string(f.extent.width) + "x" + std::to_string(f.extent.height) + " at " +

@@ -144,15 +144,22 @@ namespace {
 
 // --check-content reports a key a table lacks and a label that leaves its box in some
 // language (here only the pseudo-language's doubled text does), naming both.
-TEST(TextContentCheck, MissingKeysAndOverflowingLabelsAreReported) {
+// Also reported: a real language's label that only fits much smaller than its size, and one
+// that fits its box but runs into the ends of the pill it is written on.
+TEST(TextContentCheck, MissingKeysAndOverflowingAndCrampedLabelsAreReported) {
     const RunResult r = runDoubletake({"--check-content", "--content", kFixture});
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_NE(r.err.find("strings/de.json: lacks \"panel.only_english\" (shown in English)"), std::string::npos)
         << r.err;
     EXPECT_NE(r.err.find("label \"Canvas/Narrow\": \"panel.title\" in qps (\"paused "), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find("in de"), std::string::npos) << "German fits: " << r.err;
+    EXPECT_EQ(r.err.find("\"panel.title\" in de"), std::string::npos) << "German fits: " << r.err;
     EXPECT_EQ(r.err.find("Canvas/Level"), std::string::npos) << "a roomy label fits everywhere: " << r.err;
-    EXPECT_NE(r.err.find("2 text problems in 3 languages"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("\"tight.label\" in de (\"Einstellungen\") is squeezed to "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("\"pill.label\" in de (\"weiterspielen\") runs into the ends of its art Canvas/Pill"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("in en"), std::string::npos) << "short English texts sit roomily: " << r.err;
+    EXPECT_NE(r.err.find("4 text problems in 3 languages"), std::string::npos) << r.err;
 }
 
 }  // namespace
