@@ -18,16 +18,18 @@ std::vector<std::string> checkAllScenes(Engine& engine, const SceneInspector& in
     const std::vector<SceneEntry> entries = engine.catalogue().entries();
     for (const SceneEntry& entry : entries) {
         std::vector<std::unique_ptr<SceneObject>> roots;
+        SceneOrigins origins;
+        EI::impl(engine).buildOrigins = &origins;
         try {
             roots = EI::build(engine, entry);
         } catch (const SceneError& e) {
             errors.push_back(e.what());
-            continue;
         } catch (const std::exception& e) {
             errors.push_back("scene \"" + entry.name + "\" (" + entry.file + "): " + e.what());
-            continue;
         }
-        if (inspect) inspect(entry, roots, errors);
+        EI::impl(engine).buildOrigins = nullptr;
+        if (roots.empty()) continue;
+        if (inspect) inspect(entry, roots, origins, errors);
         if (!entry.bootstrap) continue;  // never live: the roots go without hooks
         for (auto& r : roots)
             if (r->persistent()) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace dt {
@@ -15,10 +16,18 @@ class Engine;
 class SceneObject;
 struct SceneEntry;
 
-// Looks at each scene that built (its roots, before they are let go) and adds its findings.
+// Where an object's entry sits: its file (as the engine resolved it) and line.
+struct SourcePlace {
+    std::string file;
+    int line = 0;
+};
+using SceneOrigins = std::unordered_map<const SceneObject*, SourcePlace>;
+
+// Looks at each scene that built (its roots, before they are let go, and where each of its
+// objects came from) and adds its findings.
 using SceneInspector =
     std::function<void(const SceneEntry& entry, const std::vector<std::unique_ptr<SceneObject>>& roots,
-                       std::vector<std::string>& errors)>;
+                       const SceneOrigins& origins, std::vector<std::string>& errors)>;
 
 std::vector<std::string> checkAllScenes(Engine& engine, const SceneInspector& inspect = {});
 

@@ -1,6 +1,7 @@
 #pragma once
 // The engine's private state and the lifecycle steps shared by the engine layer's own files
 // (scene objects, components, routines, the frame loop, scene loading). Not for game code.
+#include "content_check.h"
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -37,6 +38,9 @@ struct Engine::Impl {
     std::vector<std::unique_ptr<SceneObject>> longLivedRoots;
     std::vector<std::unique_ptr<SceneObject>> buildRoots;  // the scene being built
     bool building = false;
+    // Where each object built from now on came from (file and line), while the content
+    // check asks for it; null otherwise.
+    SceneOrigins* buildOrigins = nullptr;
     bool loading = false;   // a load is being installed (hooks of the new scene run)
     bool inFrame = false;
     int hookDepth = 0;      // hooks being called outside a frame (lifecycle passes, app events)

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine.h"
+#include "engine_internals.h"
 #include "scene_error.h"
 #include "scene_object.h"
 #include "scene_paths.h"
@@ -134,6 +135,8 @@ SceneObject* SceneBuild::buildObject(const json& e, SceneObject* parent, const s
 
     SceneObject* obj = engine_.createObject(name, parent);
     if (!parent) roots_.push_back(obj);
+    if (SceneOrigins* origins = EngineInternals::impl(engine_).buildOrigins)
+        (*origins)[obj] = {scope.doc->file(), std::max(1, scope.doc->lineOf(e))};
     const std::string path = childPath(parentPath, name);
 
     // The rectangle first: a position given to a UI object then moves it within its rectangle.

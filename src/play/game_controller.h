@@ -12,6 +12,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/collider.h"
 #include "platform/component.h"
@@ -41,6 +42,15 @@ public:
     static constexpr float kGameDuration = 180;
     static constexpr float kMissPenalty = 15;
     static constexpr int kDifferences = 15;
+
+    // What a level scene must hold for the controller to run: an object at each path with a
+    // component of the registered type named. A scene that lacks one stays inert (the log
+    // names what is missing), and the content check reports it.
+    struct ScenePart {
+        const char* path;
+        const char* type;
+    };
+    static const std::vector<ScenePart>& neededParts();
 
     // Marker templates, set in the scene file; centre-anchored UI objects, not raycast
     // targets. The miss template carries MissClick.

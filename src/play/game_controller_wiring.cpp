@@ -18,18 +18,36 @@ namespace game {
 
 namespace {
 
+using Part = GameController::ScenePart;
+constexpr Part kFillBar{"Canvas/CanvasMain/FillBarHolder/FillBar", "Image"};
+constexpr Part kCounterText{"Canvas/CanvasMain/FoundedCounterHolder/CounterText", "Text"};
+constexpr Part kHintsText{"Canvas/CanvasMain/HintButton/HintCounterHolder/HintCounterText", "Text"};
+constexpr Part kHitCanvas{"Main Camera/HitCanvas", "PanelGroup"};
+constexpr Part kPauseCanvas{"Canvas/CanvasPause", "PanelGroup"};
+constexpr Part kCompleteCanvas{"Canvas/CanvasComplete", "PanelGroup"};
+constexpr Part kGetHintCanvas{"Canvas/CanvasGetHint", "PanelGroup"};
+constexpr Part kChapterDoneCanvas{"Canvas/CanvasChapterDone", "PanelGroup"};
+constexpr Part kTutorialCanvas{"Canvas/CanvasTutorial", "PanelGroup"};
+
 // Looks a component up by scene path; a missing object or component is named in the log.
 template <class T>
-bool lookUp(dt::Engine& engine, const char* path, const char* kind, dt::CompRef<T>& out) {
-    dt::SceneObject* o = engine.find(path);
+bool lookUp(dt::Engine& engine, const Part& part, dt::CompRef<T>& out) {
+    dt::SceneObject* o = engine.find(part.path);
     T* c = o ? o->getComponent<T>() : nullptr;
-    if (!c) engine.log().line(std::string("GameController: level scene \"") + engine.activeSceneName() +
-                              "\" has no " + kind + " at \"" + path + "\"");
+    if (!c) engine.log().line(std::string("GameController: level scene \"") + engine.activeSceneName() + "\" has no " +
+                              part.type + " at \"" + part.path + "\"");
     out = dt::CompRef<T>(c);
     return c != nullptr;
 }
 
 }  // namespace
+
+const std::vector<GameController::ScenePart>& GameController::neededParts() {
+    static const std::vector<ScenePart> parts{kFillBar,     kCounterText,    kHintsText,
+                                              kHitCanvas,   kPauseCanvas,    kCompleteCanvas,
+                                              kGetHintCanvas, kChapterDoneCanvas, kTutorialCanvas};
+    return parts;
+}
 
 // Only reached once the scene is wired, which found the store; a store that went away since
 // is a fault of the program.
@@ -69,15 +87,15 @@ bool GameController::wire() {
     audioManager = dt::CompRef<AudioManager>(e.findByType<AudioManager>());
     bool ok = static_cast<bool>(globalVariables);
     if (!ok) e.log().line("GameController: no GlobalVariables is loaded; the level cannot run");
-    ok &= lookUp(e, "Canvas/CanvasMain/FillBarHolder/FillBar", "image", fillBar);
-    ok &= lookUp(e, "Canvas/CanvasMain/FoundedCounterHolder/CounterText", "text", foundedCounterText);
-    ok &= lookUp(e, "Canvas/CanvasMain/HintButton/HintCounterHolder/HintCounterText", "text", hintsAmountText);
-    ok &= lookUp(e, "Main Camera/HitCanvas", "panel group", hitCanvas);
-    ok &= lookUp(e, "Canvas/CanvasPause", "panel group", pauseCanvas);
-    ok &= lookUp(e, "Canvas/CanvasComplete", "panel group", completeCanvas);
-    ok &= lookUp(e, "Canvas/CanvasGetHint", "panel group", getHintCanvas);
-    ok &= lookUp(e, "Canvas/CanvasChapterDone", "panel group", chapterDoneCanvas);
-    ok &= lookUp(e, "Canvas/CanvasTutorial", "panel group", tutorialCanvas);
+    ok &= lookUp(e, kFillBar, fillBar);
+    ok &= lookUp(e, kCounterText, foundedCounterText);
+    ok &= lookUp(e, kHintsText, hintsAmountText);
+    ok &= lookUp(e, kHitCanvas, hitCanvas);
+    ok &= lookUp(e, kPauseCanvas, pauseCanvas);
+    ok &= lookUp(e, kCompleteCanvas, completeCanvas);
+    ok &= lookUp(e, kGetHintCanvas, getHintCanvas);
+    ok &= lookUp(e, kChapterDoneCanvas, chapterDoneCanvas);
+    ok &= lookUp(e, kTutorialCanvas, tutorialCanvas);
     zoom_ = dt::CompRef<PictureZoom>(object().getComponent<PictureZoom>());
     if (ok) {
         feedback_.wire(*fillBar.get(), *foundedCounterText.get(), *hintsAmountText.get());

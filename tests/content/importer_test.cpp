@@ -107,7 +107,7 @@ TEST_F(Importer, GivesOneClearErrorForEachBadInput) {
         {"different sizes", path("left.png"), path("wide.png"), path("out"),
          "the pictures differ in size: " + path("left.png") + " is 500x300, " + path("wide.png") + " is 501x300"},
         {"unreadable file", path("left.png"), path("broken.png"), path("out"),
-         path("broken.png") + ": not a PNG, JPEG or WebP picture that can be read"},
+         path("broken.png") + ": is not a picture"},
         {"missing file", path("missing.png"), path("left.png"), path("out"), path("missing.png") + ": no such file"},
         {"output folder that is a file", path("left.png"), path("left.png"), path("left.png"),
          path("left.png") + ": cannot create the folder"},

@@ -112,8 +112,8 @@ TEST_F(Wiring, IncompleteLevelSceneNamesWhatIsMissing) {
     freshInstall();
     e().catalogue().add(dt::SceneEntry{"BareLevel", "scenes/play_bare_level.json", {}, false});
     start("BareLevel");
-    EXPECT_TRUE(e().log().contains("has no image at \"Canvas/CanvasMain/FillBarHolder/FillBar\""));
-    EXPECT_TRUE(e().log().contains("has no panel group at \"Canvas/CanvasTutorial\""));
+    EXPECT_TRUE(e().log().contains("has no Image at \"Canvas/CanvasMain/FillBarHolder/FillBar\""));
+    EXPECT_TRUE(e().log().contains("has no PanelGroup at \"Canvas/CanvasTutorial\""));
     controller().HintButton();
     controller().OpenPauseMenuButton();
     tapWorld({0, 2});

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <vector>
 #include <string>
 
 #include <opencv2/imgcodecs.hpp>
@@ -21,18 +23,33 @@ cv::Mat readPictureFile(const std::string& path) {
     if (static_cast<long long>(bytes) > kMaxPictureFileBytes)
         throw Error(path + ": " + std::to_string(bytes / (1024 * 1024)) + " MB, more than the " +
                     std::to_string(kMaxPictureFileBytes / (1024 * 1024)) + " MB a picture may have");
-    // OpenCV reads its pixel limit once, at its first decode; a picture above it is refused
-    // from its header, before its pixels are allocated.
+    std::vector<uchar> data(bytes);
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(bytes)))
+        throw Error(path + ": cannot be read");
+    const dt::PictureHeader header =
+        dt::readPictureHeader({reinterpret_cast<const char*>(data.data()), data.size()});
+    if (!header.problem.empty()) throw Error(path + ": " + header.problem);
+    if (std::string tooLarge = dt::pictureSizeProblem(header); !tooLarge.empty()) throw Error(path + ": " + tooLarge);
+    // OpenCV reads its own pixel limit once, at its first decode; the header check above
+    // already keeps larger pictures away from it. Reading the file (not the bytes) turns a
+    // photo upright by its EXIF orientation.
     ::setenv("OPENCV_IO_MAX_IMAGE_PIXELS", std::to_string(kMaxPicturePixels).c_str(), 0);
     cv::Mat picture;
     try {
         picture = cv::imread(path, cv::IMREAD_COLOR);
     } catch (const cv::Exception& e) {
-        throw Error(path + ": not a readable picture (" + e.msg + ")");
+        throw Error(path + ": a damaged " + dt::pictureFormatName(header.format) + " picture (" + e.msg + ")");
     }
     if (picture.empty())
-        throw Error(path + ": not a PNG, JPEG or WebP picture that can be read (damaged, cut short, another format, "
-                           "or more than " + std::to_string(kMaxPicturePixels / (1024 * 1024)) + " million pixels)");
+        throw Error(path + ": a damaged " + std::string(dt::pictureFormatName(header.format)) +
+                    " picture (its decoder refuses its data)");
+    const bool upright = picture.cols == header.width && picture.rows == header.height;
+    const bool turned = picture.cols == header.height && picture.rows == header.width;
+    if (!upright && !turned)
+        throw Error(path + ": a damaged " + std::string(dt::pictureFormatName(header.format)) + " picture (its header says " +
+                    std::to_string(header.width) + "x" + std::to_string(header.height) + ", its data " +
+                    describeSize(picture) + ")");
     return picture;
 }
 

@@ -6,18 +6,20 @@
 
 #include <opencv2/core.hpp>
 
+#include "../../src/platform/picture_header.h"
 #include "geometry.h"
 #include "surface.h"
 
 namespace levelgen {
 
-// Files above this are refused before they are read.
-constexpr long long kMaxPictureFileBytes = 64ll * 1024 * 1024;
-// The decoder refuses pictures of more pixels than this before it allocates them.
-constexpr long long kMaxPicturePixels = 64ll * 1024 * 1024;
+// Files above this are refused before they are read; pictures of more pixels (or wider or
+// taller than the game's limit) are refused from their header, before they are decoded.
+constexpr long long kMaxPictureFileBytes = dt::kMaxPictureFileBytes;
+constexpr long long kMaxPicturePixels = dt::kMaxPicturePixels;
 
-// Reads a picture as 8-bit BGR. Errors (class Error) name the path: no such file, too
-// large, or not a picture any of the three decoders reads.
+// Reads a picture as 8-bit BGR. Errors (class Error) name the path and say what is wrong:
+// no such file, too large a file or picture, not a picture, cut short, a bad checksum, a
+// format that is not read, or data the decoder refuses.
 cv::Mat readPictureFile(const std::string& path);
 
 // A picture placed in the level's frame.
