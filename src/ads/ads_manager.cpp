@@ -95,7 +95,8 @@ void AdsManager::reflect(dt::TypeBuilder<AdsManager>& t) {
         .op("HideBanner", &AdsManager::HideBanner)
         .op("LoadBanner", &AdsManager::LoadBanner)
         .routine("InitializeAds", &AdsManager::InitializeAds)
-        .routine("VideoNotReadyMainMenu", &AdsManager::VideoNotReadyMainMenu);
+        .routine("VideoNotReadyMainMenu", &AdsManager::VideoNotReadyMainMenu)
+        .routine("WaitForInterstitialClose", &AdsManager::WaitForInterstitialClose);
 }
 
 }  // namespace game

@@ -45,6 +45,9 @@ public:
     // Each Get Hint video adds this many hints, whatever the network reports.
     static constexpr int kHintsPerVideo = 3;
     static constexpr float kNoAdsNoticeSeconds = 1.5f;
+    // A shown interstitial that has not reported its close after this many seconds of the
+    // player's time at the game is taken down.
+    static constexpr float kCloseTimeout = 60;
 
     // The live ad manager, or null when none is loaded.
     static AdsManager* Instance();
@@ -60,6 +63,7 @@ public:
 
     dt::Routine InitializeAds();
     dt::Routine VideoNotReadyMainMenu();
+    dt::Routine WaitForInterstitialClose();
 
     // Interstitial events.
     void HandleOnAdLoaded();
@@ -84,6 +88,7 @@ public:
 
 private:
     void RequestInterstitial();
+    void interstitialGone();  // closed or given up: a fresh one loads, the cover goes
     void RequestRewardedVideo();
     void AdMobShowVideo();
     bool isVideoAvaiable();

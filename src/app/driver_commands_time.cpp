@@ -29,12 +29,15 @@ CommandResult frames(Driver& d, const ScriptLine& l) {
     return CommandResult::ok();
 }
 
+// The player leaving the game and coming back, as the window's focus would report it.
 CommandResult pauseApp(Driver& d, const ScriptLine&) {
+    d.engine().setPlayerAway(true);
     d.engine().pauseApp();
     return CommandResult::ok();
 }
 
 CommandResult resumeApp(Driver& d, const ScriptLine&) {
+    d.engine().setPlayerAway(false);
     d.engine().resumeApp();
     return CommandResult::ok();
 }

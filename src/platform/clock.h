@@ -6,6 +6,7 @@ namespace dt {
 struct Clock {
     double gameTime = 0;      // seconds of scaled game time since start
     double realTime = 0;      // seconds of real time since start
+    double foregroundTime = 0;  // seconds of real time the player spent at the game (not away)
     float deltaTime = 0;      // game seconds of this frame (0 at time scale 0)
     float realDeltaTime = 0;  // real seconds of this frame
     long long frameCount = 0;

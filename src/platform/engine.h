@@ -123,6 +123,12 @@ public:
     float timeScale() const { return clock_.timeScale; }
     void setTimeScale(float s) { clock_.timeScale = s; }
     bool appInBackground() const { return background_; }
+    // Whether the player is away from the game: its window lost focus or was hidden, the
+    // system sent it to the background, or a script left it. Unlike appInBackground, a
+    // full-screen advertisement does not make the player away. The clock's foregroundTime
+    // stands still while the player is away.
+    bool playerAway() const { return playerAway_; }
+    void setPlayerAway(bool away) { playerAway_ = away; }
 
     // --- app events -----------------------------------------------------------------------
     void pauseApp();   // background: onAppPaused everywhere; game time stops
@@ -193,6 +199,7 @@ private:
     float listenerVolume_ = 1;
     float uiScale_ = 1;
     bool background_ = false;
+    bool playerAway_ = false;
     bool quitting_ = false;
     // Changes whenever objects, components, activity or the root lists change; never the
     // same value twice in a process, so lookups may cache what they found under it.

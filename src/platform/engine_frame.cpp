@@ -67,6 +67,7 @@ bool Engine::frame(double realSeconds) {
     clock_.frameCount++;
     clock_.realDeltaTime = static_cast<float>(dt);
     clock_.realTime += dt;
+    if (!playerAway_) clock_.foregroundTime += dt;
     double gameDt = background_ ? 0.0 : dt * clock_.timeScale;
     clock_.deltaTime = static_cast<float>(gameDt);
     clock_.gameTime += gameDt;

@@ -71,9 +71,12 @@ void StartInterstitialIntro::HandleStartInterstitial() {
 }
 
 // The hand-over (StartInterstitial's closed handler) loads "StartMenu", which ends this wait
-// with the intro scene.
+// with the intro scene. Only time the player spends at the game counts: one who leaves from
+// the ad and comes back later finds it still up.
 dt::Routine StartInterstitialIntro::WaitForStartInterstitialClose() {
-    co_await dt::waitRealSeconds(kCloseTimeout);
+    const double due = engine().clock().foregroundTime + kCloseTimeout;
+    while (engine().clock().foregroundTime < due)
+        co_await dt::waitRealSeconds(static_cast<float>(due - engine().clock().foregroundTime));
     if (!StartInterstitial::appStart) co_return;
     engine().log().line("StartInterstitialIntro: the start-up interstitial has not reported its close after " +
                         std::to_string(static_cast<int>(kCloseTimeout)) + " s; moving on without it");

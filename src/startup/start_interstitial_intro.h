@@ -6,7 +6,8 @@
 // armed and "StartMenu" loads.
 //
 // A shown ad that never reports its close would hold the player here for good: after
-// kCloseTimeout seconds of real time the intro takes it down, logs it and moves on.
+// kCloseTimeout seconds the player spent at the game (time away does not count) the intro
+// takes it down, logs it and moves on.
 #include "platform/component.h"
 #include "platform/object_ref.h"
 #include "platform/registry.h"

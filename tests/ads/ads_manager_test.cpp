@@ -81,6 +81,35 @@ TEST_F(AdsGame, TheLevelEndInterstitialCycle) {
     EXPECT_TRUE(ads().interstitialAdMob->isLoaded());
 }
 
+// A shown level-end interstitial that never reports its close is taken down after 60 s of the
+// player's time at the game (time away from it does not count); the game comes back, the
+// cover goes and a fresh interstitial loads, as after a close.
+TEST_F(AdsGame, ALevelEndInterstitialThatNeverClosesIsGivenUpAfterSixtySecondsAtTheGame) {
+    bootWith(ads_test::fill);
+    toChapterMenu();
+    toLevel(1);
+    const auto shown = ads().interstitialAdMob;
+    completeLevel();
+    frames(1);
+    ASSERT_TRUE(adShown());
+    waitSeconds(30);
+    e().setPlayerAway(true);
+    waitSeconds(120);
+    e().setPlayerAway(false);
+    waitSeconds(29.5);
+    EXPECT_TRUE(adShown()) << "two minutes away did not count";
+    waitSeconds(1);
+    EXPECT_FALSE(adShown());
+    EXPECT_TRUE(e().log().contains(
+        "AdsManager: the level-end interstitial has not reported its close after 60 s; moving on without it"));
+    EXPECT_FALSE(e().appInBackground());
+    EXPECT_FALSE(coverShown());
+    EXPECT_NE(ads().interstitialAdMob, shown) << "a fresh interstitial";
+    EXPECT_FALSE(network->closeShownAd());
+    frames(1);
+    EXPECT_TRUE(ads().interstitialAdMob->isLoaded());
+}
+
 // A video watched at the hint cap leaves the cap (a stored 2147483647 once wrapped round).
 TEST_F(AdsGame, AVideoAtTheHintCapKeepsTheCap) {
     bootWith(fill);

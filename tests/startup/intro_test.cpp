@@ -99,7 +99,7 @@ TEST_F(IntroTest, LeavingTheAppWhileTheAdIsUpChangesNothing) {
     EXPECT_EQ(e().activeSceneName(), "StartMenu");
 }
 
-// A shown ad that never reports its close does not hold the player: after 60 s of real time
+// A shown ad that never reports its close does not hold the player: after 60 s at the game
 // the intro takes it down, logs it and hands over; the menus then open as usual.
 TEST_F(IntroTest, AnAdThatNeverClosesIsGivenUpAfterSixtySeconds) {
     startIntro(ads_test::fill);
@@ -116,6 +116,24 @@ TEST_F(IntroTest, AnAdThatNeverClosesIsGivenUpAfterSixtySeconds) {
     EXPECT_FALSE(e().appInBackground());
     EXPECT_FALSE(network->closeShownAd());
     runUntil([&] { return e().activeSceneName() == "magicKingdom_MainMenu"; }, 80);
+}
+
+// The player leaves from the ad and comes back much later: the time away does not count
+// towards the 60 s, so the ad is still up; 60 s at the game in all give it up.
+TEST_F(IntroTest, TimeAwayFromTheGameDoesNotCountTowardsGivingTheAdUp) {
+    startIntro(ads_test::fill);
+    runUntil([&] { return adShown(); }, 120);
+    waitSeconds(20);
+    e().setPlayerAway(true);
+    waitSeconds(120);
+    e().setPlayerAway(false);
+    waitSeconds(39.5);
+    EXPECT_TRUE(inIntro());
+    EXPECT_TRUE(adShown());
+    waitSeconds(0.6);
+    frames(1);
+    EXPECT_TRUE(e().log().contains("the start-up interstitial has not reported its close after 60 s"));
+    EXPECT_EQ(e().activeSceneName(), "StartMenu");
 }
 
 }  // namespace

@@ -226,6 +226,7 @@ void SdlBackend::onWindowEvent(const SDL_WindowEvent& w, Engine& engine) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
+        engine.setPlayerAway(true);
         // Only what the window paused is resumed by it: a pause of the game's own (a
         // full-screen advertisement) stays until the game resumes.
         if (!engine.appInBackground()) {
@@ -235,11 +236,13 @@ void SdlBackend::onWindowEvent(const SDL_WindowEvent& w, Engine& engine) {
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_RESTORED:
+        engine.setPlayerAway(false);
         if (pausedByWindow_ && engine.appInBackground()) engine.resumeApp();
         pausedByWindow_ = false;
         redraw();
         break;
     case SDL_WINDOWEVENT_SHOWN:
+        engine.setPlayerAway(false);
         if (pausedByWindow_ && engine.appInBackground()) engine.resumeApp();
         pausedByWindow_ = false;
         updateFramePeriod();
@@ -292,12 +295,14 @@ bool SdlBackend::pollInput(InputState& input, Engine& engine) {
             if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggleFullscreen();
             break;
         case SDL_APP_DIDENTERBACKGROUND:
+            engine.setPlayerAway(true);
             if (!engine.appInBackground()) {
                 engine.pauseApp();
                 pausedByWindow_ = true;
             }
             break;
         case SDL_APP_DIDENTERFOREGROUND:
+            engine.setPlayerAway(false);
             if (pausedByWindow_ && engine.appInBackground()) engine.resumeApp();
             pausedByWindow_ = false;
             break;
