@@ -1,10 +1,9 @@
 #include "app/level_check.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -16,6 +15,7 @@
 #include "platform/engine.h"
 #include "platform/picture_header.h"
 #include "platform/scene_object.h"
+#include "platform/sdl/picture_file.h"
 #include "platform/sprite_renderer.h"
 #include "play/game_controller.h"
 #include "play/object_hit.h"
@@ -159,15 +159,15 @@ std::string decodeProblem(const std::string& path, long long& width, long long& 
     const dt::PictureHeader header = dt::readPictureHeader(bytes);
     if (!header.problem.empty()) return path + ": " + header.problem;
     if (std::string tooLarge = dt::pictureSizeProblem(header); !tooLarge.empty()) return path + ": " + tooLarge;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    if (!decoded) return path + ": a damaged " + std::string(dt::pictureFormatName(header.format)) + " picture (" + IMG_GetError() + ")";
-    width = decoded->w;
-    height = decoded->h;
-    SDL_FreeSurface(decoded);
-    if (width != header.width || height != header.height)
-        return path + ": a damaged picture (its header says " + std::to_string(header.width) + "x" +
-               std::to_string(header.height) + ", its data " + std::to_string(width) + "x" + std::to_string(height) + ")";
+    // Decoded as the window decodes it, into pixels of the size its header gives.
+    width = header.width;
+    height = header.height;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * height));
+    const dt::sdl::PixelBuffer into{pixels.data(), static_cast<int>(width * 4), static_cast<int>(width),
+                                    static_cast<int>(height)};
+    const dt::sdl::PictureDecode decoded = dt::sdl::decodePictureInto(path, into);
+    if (!decoded.ok)
+        return path + ": a damaged " + std::string(dt::pictureFormatName(header.format)) + " picture (" + decoded.error + ")";
     return "";
 }
 

@@ -4,7 +4,7 @@
 // - the objects the controller needs are there (a scene without them sits inert);
 // - "ObjFirst" holds exactly 15 differences of unique names, each with its collider and
 //   ObjectHit, every box inside the left picture, and "ObjSecond" holds the same names;
-// - both pictures decode with the game's own decoder, within the size limits, and are of
+// - both pictures decode with the window's own decoder, within the size limits, and are of
 //   one size.
 // Findings name the file (and line) they come from. Each picture file is decoded once, by
 // a few threads at the end, as level scenes share nothing but their files.
