@@ -315,7 +315,7 @@ Scene composeLevel(const Theme& theme, int level, Rng& rng, int width, int heigh
         int failures = 0;
         while (static_cast<int>(scene.items.size()) - fixed < target && failures < 400 && !from.empty()) {
             const PropKind& k = *rng.pick(from);
-            if (countOf(scene, k) >= (isSmallProp(k) || k.place != Place::Ground ? perKind : perKind + 2)) {
+            if (countOf(scene, k) >= (isSmallProp(k) || k.place != Place::Ground ? perKind : perKind + 1)) {
                 ++failures;
                 continue;
             }
