@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Set up, build and run every test: the normal build, then the suites again under
-# AddressSanitizer + UndefinedBehaviorSanitizer.
+# AddressSanitizer + UndefinedBehaviorSanitizer, then each fuzz target for a short fixed time
+# from its seed corpus (a crash fails the run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 JOBS="${JOBS:-$(nproc)}"
@@ -12,6 +13,9 @@ if [ "${SKIP_SANITIZERS:-0}" != 1 ]; then
     scripts/setup.sh build-asan
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j "$JOBS"
+fi
+if [ "${SKIP_FUZZ:-0}" != 1 ]; then
+  JOBS="$JOBS" scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
 fi
 # The web page's browser test, once the page has been built here (scripts/web.sh): building
 # it takes minutes, so a fresh machine (CI) skips it.
