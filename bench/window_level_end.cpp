@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <vector>
 
+#include <SDL.h>
+
 #include "app/content_roots.h"
 #include "game/register_game.h"
 #include "platform/camera.h"
@@ -59,6 +61,7 @@ int main(int argc, char** argv) {
     std::atomic<Clock::rep> committedAt{0};
     engine.prefs().setCommitListener([&](std::uint64_t) { committedAt = Clock::now().time_since_epoch().count(); });
     double commitMs = -1;
+    double worstAfter = 0;  // the slowest frame in the second after any level's end
 
     // Finds every difference, then returns the time of the frame in which the complete panel
     // opened (the countdown's tick that ended the level and, for a new best, saved it).
@@ -69,24 +72,38 @@ int main(int argc, char** argv) {
         const dt::Camera* cam = engine.mainCamera();
         for (int i = 0; diffs && cam && i < diffs->childCount(); ++i) {
             const dt::BoxCollider2D* box = diffs->child(i)->getComponentInChildren<dt::BoxCollider2D>();
-            dt::InputState& in = engine.injectInput();
-            in.primaryPosition = cam->worldToScreen(box->worldBox().center());
-            in.primaryDown = in.primaryHeld = true;
-            engine.frame();
-            in.primaryHeld = false;
-            in.primaryUp = true;
-            engine.frame();
+            // Through the window's own event queue: the window reads the pointer from it.
+            const dt::Vec3 at = cam->worldToScreen(box->worldBox().center());
+            for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+                SDL_Event e{};
+                e.type = type;
+                e.button.button = SDL_BUTTON_LEFT;
+                e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+                e.button.clicks = 1;
+                e.button.x = static_cast<int>(at.x);
+                e.button.y = static_cast<int>(at.y);
+                SDL_PushEvent(&e);
+                engine.frame();
+            }
         }
         engine.prefs().flush();
         auto* complete = engine.find("Canvas/CanvasComplete")->getComponent<dt::PanelGroup>();
+        // The countdown judges at its next tick, up to a second of real time away; the frame
+        // in which the complete panel starts to open is the one that judged (and saved).
         double endFrame = 0;
         Clock::time_point endStart{};
-        for (int i = 0; i < 120 && endFrame == 0; ++i) {
+        for (const auto until = Clock::now() + std::chrono::seconds(5); endFrame == 0 && Clock::now() < until;) {
             endStart = Clock::now();
             engine.frame();
-            if (complete->alpha == 1) endFrame = msSince(endStart);
+            if (complete->alpha > 0 || complete->blocksInput) endFrame = msSince(endStart);
         }
-        for (int i = 0; i < 30; ++i) engine.frame();
+        if (endFrame == 0) std::fprintf(stderr, "%s: the complete panel never opened\n", level.c_str());
+        // The frames after it (the panel's and the stars' animations, the commit report).
+        for (const auto until = Clock::now() + std::chrono::seconds(1); Clock::now() < until;) {
+            const Clock::time_point t = Clock::now();
+            engine.frame();
+            worstAfter = std::max(worstAfter, msSince(t));
+        }
         engine.prefs().flush();
         const Clock::time_point committed{Clock::duration(committedAt.load())};
         commitMs = committed > endStart ? std::chrono::duration<double, std::milli>(committed - endStart).count() : -1;
@@ -108,9 +125,13 @@ int main(int argc, char** argv) {
                 "level-end frame with a save:    median %.2f ms, max %.2f ms\n"
                 "level-end frame without a save: median %.2f ms, max %.2f ms\n"
                 "the save's share of the frame (median difference): %.2f ms\n"
-                "the writer's commit of each save (off the frame): median %.2f ms, max %.2f ms\n",
+                "the writer's commit of each save (off the frame): median %.2f ms, max %.2f ms\n"
+                "the slowest frame in the second after a level's end: %.2f ms\n",
                 rounds, median(saving), maxOf(saving), median(notSaving), maxOf(notSaving),
-                median(saving) - median(notSaving), median(commits), maxOf(commits));
+                median(saving) - median(notSaving), median(commits), maxOf(commits), worstAfter);
+    std::printf("each level, with a save / without:");
+    for (std::size_t i = 0; i < saving.size(); ++i) std::printf(" %.1f/%.1f", saving[i], notSaving[i]);
+    std::printf(" ms\n");
     std::error_code ec;
     fs::remove_all(dataDir, ec);
     return 0;

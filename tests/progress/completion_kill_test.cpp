@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdio>
 #include <random>
 
 #include "../killed_child.h"
@@ -87,6 +88,8 @@ TEST_F(CompletionKill, KillDuringCompletionsNeverSkewsTheTotalNorLosesAResult) {
         }
         if (check.getInt(game::totalStarsKey(kChapter)) != sum) ++skewed;
     }
+    std::printf("%d kills during completions: %d totals skewed, %d of %d reported results lost\n", rounds, skewed, lost,
+                reports);
     EXPECT_EQ(skewed, 0) << "of " << rounds << " kills";
     EXPECT_EQ(lost, 0) << "of " << reports << " reported results";
     EXPECT_GT(reports, rounds / 2) << "the children hardly ever finished a level";

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
 #include <random>
 
 #include "../killed_child.h"
@@ -97,6 +98,7 @@ TEST_F(StoreTest, SigkillDuringSavesLeavesOldOrNewValues) {
             << lastFinished;
         held = found;
     }
+    std::printf("%d kills during saves: every reported save kept, none torn; %d saves held at the end\n", rounds, held);
     EXPECT_GT(held, rounds / 2) << "the children hardly ever finished a save";
 
     dt::PrefStore original(storePath, log);
