@@ -156,7 +156,9 @@ std::optional<dt::Vec2> PictureZoom::readPointer(const dt::InputState& in, bool 
             press_ = Press{in.primaryPosition, in.primaryPosition};
         }
     }
-    if (press_ && in.primaryHeld && !in.primaryDown) {
+    // The release's own place counts as a move too: a press that went past the slop by the
+    // time it was let go pans, however few frames saw it held.
+    if (press_ && (in.primaryHeld || in.primaryUp) && !in.primaryDown) {
         const dt::Vec2 p = in.primaryPosition;
         if (!press_->panning && length({p.x - press_->start.x, p.y - press_->start.y}) > kDragSlop) {
             press_->panning = true;  // the picture catches up with the whole movement

@@ -29,7 +29,8 @@ protected:
         tapScreen(screen);
         waitSeconds(PictureZoom::kDoubleTapSeconds + 0.1);
     }
-    // A press dragged in steps to `to` and let go there.
+    // A press dragged in steps to `to` and let go there (steps 0: the whole move comes with
+    // the release, as a quick flick between two frames does).
     void drag(dt::Vec2 from, dt::Vec2 to, int steps = 8) {
         dt::InputState& in = e().injectInput();
         in.primaryPosition = from;
@@ -41,6 +42,7 @@ protected:
             in.primaryPosition = {from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps};
             frames(1);
         }
+        in.primaryPosition = to;
         in.primaryHeld = false;
         in.primaryUp = true;
         frames(1);
@@ -155,6 +157,9 @@ TEST_F(ZoomTest, DragPansAndIsNeverATap) {
     drag(before, {before.x + 120, before.y + 60});
     EXPECT_NEAR(screenOf(at).x, before.x + 120, 1);
     EXPECT_NEAR(screenOf(at).y, before.y + 60, 1);
+    const dt::Vec2 dragged = screenOf(at);
+    drag(dragged, {dragged.x - 60, dragged.y}, 0);
+    EXPECT_NEAR(screenOf(at).x, dragged.x - 60, 1) << "a flick seen only at its release did not pan";
     waitSeconds(0.5);
     EXPECT_EQ(controller().timeLeft() >= 179, true) << "the drag was taken as a miss";
     EXPECT_TRUE(collider(path).enabled()) << "the drag was taken as a find";

@@ -101,6 +101,25 @@ TEST(PointerInput, AClickWithinOneFrameIsSeenAsPressThenRelease) {
     EXPECT_FLOAT_EQ(f.in.primaryPosition.x, 200);
 }
 
+TEST(PointerInput, ADragWithinOneFrameIsSeenAsPressMoveThenRelease) {
+    Frames f;
+    f.frame({mouseButton(SDL_MOUSEBUTTONDOWN, 100, 100), mouseMotion(160, 100), mouseMotion(200, 100),
+             mouseButton(SDL_MOUSEBUTTONUP, 200, 100)});
+    EXPECT_TRUE(f.in.primaryDown);
+    EXPECT_FLOAT_EQ(f.in.primaryPosition.x, 200);  // where it went down
+    EXPECT_TRUE(f.pointer.hasHeldBack());
+    f.frame({});
+    EXPECT_FALSE(f.in.primaryDown);
+    EXPECT_TRUE(f.in.primaryHeld);
+    EXPECT_FALSE(f.in.primaryUp);
+    EXPECT_FLOAT_EQ(f.in.primaryPosition.x, 400);  // moved
+    f.frame({});
+    EXPECT_TRUE(f.in.primaryUp);
+    EXPECT_FALSE(f.in.primaryHeld);
+    EXPECT_FLOAT_EQ(f.in.primaryPosition.x, 400);
+    EXPECT_FALSE(f.pointer.hasHeldBack());
+}
+
 TEST(PointerInput, FirstFingerIsPrimaryAndOthersAreTracked) {
     Frames f;
     f.frame({finger(SDL_FINGERDOWN, 9001, 0.25f, 0.5f)});

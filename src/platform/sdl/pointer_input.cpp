@@ -16,7 +16,10 @@ void PointerInput::beginFrame(InputState& in) {
     std::erase_if(in.touches, [](const Touch& t) { return t.up; });
     for (Touch& t : in.touches) t.down = false;
 
-    if (pendingPrimaryUp_) {
+    if (pendingPrimaryMove_) {
+        in.primaryPosition = *pendingPrimaryMove_;  // a release behind it waits one frame more
+        pendingPrimaryMove_.reset();
+    } else if (pendingPrimaryUp_) {
         in.primaryPosition = pendingPrimaryUp_->position;
         in.primaryHeld = false;
         in.primaryUp = true;
@@ -99,8 +102,16 @@ bool PointerInput::handle(const SDL_Event& e, InputState& in, const Letterbox& b
     }
     case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
-        if (in.primaryFingerId < 0 || !in.primaryHeld)
-            if (!pendingPrimaryUp_) in.primaryPosition = box.windowToLogical({float(e.motion.x), float(e.motion.y)});
+        if (in.primaryFingerId < 0 || !in.primaryHeld) {
+            const Vec2 pos = box.windowToLogical({float(e.motion.x), float(e.motion.y)});
+            if (pendingPrimaryUp_) {
+                // released already: the release holds the pointer's last place
+            } else if (in.primaryDown) {
+                pendingPrimaryMove_ = pos;  // pressed this frame: the press is seen where it went down
+            } else {
+                in.primaryPosition = pos;
+            }
+        }
         return true;
     case SDL_MOUSEWHEEL:
         if (e.wheel.which == SDL_TOUCH_MOUSEID) return true;

@@ -452,7 +452,7 @@ void SdlBackend::waitForNextFrame(const Engine& engine, double deadline) {
     const double cap = lastFrameStart_ + period;
     // The engine's clock stood at its real time when this frame started.
     const double due = lastFrameStart_ + (engine.nextFrameDue() - engine.clock().realTime);
-    const double until = std::min(std::max(due, cap), std::max(deadline, cap));
+    const double until = pointer_.hasHeldBack() ? cap : std::min(std::max(due, cap), std::max(deadline, cap));
     waitedUntil_ = until;
     if (const double wait = cap - now(); wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000));
     // Input, a wake() or the due time, whichever comes first. Long waits are cut into
