@@ -100,6 +100,7 @@ void UiGrowth::apply() {
     if (!pose) return;
     Rect bounds{0, 0, pose->frame.size.x, pose->frame.size.y};
     if (withinParent && o.parent() && o.parent() != pose->canvasRoot) bounds = o.parent()->canvasRect();
+    bounds.h = std::min(bounds.h, pose->frame.size.y - clearTop - bounds.y);
     std::optional<Rect> group;
     join(group, drawnBounds(o));
     for (const Base& b : base_) join(group, drawnBounds(*b.sibling));
@@ -121,7 +122,8 @@ void UiGrowth::apply() {
 }
 
 void UiGrowth::reflect(TypeBuilder<UiGrowth>& t) {
-    t.field("withinParent", &UiGrowth::withinParent).field("together", &UiGrowth::together).field("clearOf", &UiGrowth::clearOf);
+    t.field("withinParent", &UiGrowth::withinParent).field("together", &UiGrowth::together).field("clearOf", &UiGrowth::clearOf)
+        .field("clearTop", &UiGrowth::clearTop);
 }
 
 }  // namespace dt

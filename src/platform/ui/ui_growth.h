@@ -3,7 +3,8 @@
 // the siblings named in `together` are scaled about the object's pivot (the siblings keep
 // their places relative to it), as far as the UI size asks and no further than keeps the
 // group on the screen (or, with `withinParent`, inside its parent's rectangle) and clear of
-// the siblings named in `clearOf`. At 100 % nothing moves. Put it on whole groups (a panel,
+// the siblings named in `clearOf`, and below the strip `clearTop` canvas units tall at the
+// screen's top (where a banner ad shows over the game). At 100 % nothing moves. Put it on whole groups (a panel,
 // a footer) so each keeps its inner layout while it grows.
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ public:
     bool withinParent = false;
     std::vector<std::string> together;
     std::vector<std::string> clearOf;
+    float clearTop = 0;
 
     // Sets the group's growth for the engine's UI size now.
     void apply();
