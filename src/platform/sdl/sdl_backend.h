@@ -73,6 +73,8 @@ public:
     void setIcon(const std::string& iconFile);
     const Letterbox& letterbox() const { return box_; }
     long long framesDrawn() const { return framesDrawn_; }
+    // The next few frames are painted whole, as after the window was uncovered.
+    void repaintWhole() { redraw(); }
 
 private:
     SdlBackend();
