@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <thread>
 
@@ -155,7 +154,8 @@ std::string decodeProblem(const std::string& path, long long& width, long long& 
         return path + ": " + std::to_string(size / (1024 * 1024)) + " MB, more than the " +
                std::to_string(dt::kMaxPictureFileBytes / (1024 * 1024)) + " MB a picture may have";
     in.seekg(0);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)), '\0');
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return path + ": cannot be read";
     const dt::PictureHeader header = dt::readPictureHeader(bytes);
     if (!header.problem.empty()) return path + ": " + header.problem;
     if (std::string tooLarge = dt::pictureSizeProblem(header); !tooLarge.empty()) return path + ": " + tooLarge;
