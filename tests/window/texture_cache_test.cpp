@@ -67,9 +67,20 @@ TEST(TextureCache, AMissingPictureIsReportedOnceUntilDropped) {
     EXPECT_EQ(c.textures.get("broken.png").texture, nullptr);
     EXPECT_EQ(c.reports.size(), 2u);
 
+    // A header that claims 100000 x 100000 pixels is refused before anything is allocated.
+    writePng(tmp.file("huge.png"), 1, 1, false, [](int, int) { return Rgba{0, 0, 0, 255}; });
+    f = std::fopen(tmp.file("huge.png").c_str(), "r+b");
+    std::fseek(f, 16, SEEK_SET);  // the IHDR chunk's width and height
+    const unsigned char claim[8] = {0, 1, 0x86, 0xa0, 0, 1, 0x86, 0xa0};
+    std::fwrite(claim, 1, sizeof claim, f);
+    std::fclose(f);
+    EXPECT_EQ(c.textures.get("huge.png").texture, nullptr);
+    ASSERT_EQ(c.reports.size(), 3u);
+    EXPECT_NE(c.reports[2].find("100000x100000"), std::string::npos) << c.reports[2];
+
     c.textures.retainOnly({});
     c.textures.get("missing.png");
-    EXPECT_EQ(c.reports.size(), 3u) << "after a scene load the picture is tried again";
+    EXPECT_EQ(c.reports.size(), 4u) << "after a scene load the picture is tried again";
 }
 
 TEST(TextureCache, RetainOnlyFreesWhatNoSceneUses) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "../compat/threads.h"
+#include "../picture_header.h"
 
 namespace dt::sdl {
 
@@ -57,6 +58,14 @@ TextureCache::Decoded TextureCache::prepare(const std::string& file, float maxSc
     d.forOutputScale = maxScale;
     const PictureHeader header = readPictureHeader(file);
     if (!header.known()) return d;  // a kind whose size only decoding tells
+    // A damaged or hostile file may claim any size: refuse it before a pixel is allocated.
+    if (header.width > kMaxPictureSide || header.height > kMaxPictureSide ||
+        (long long)header.width * header.height > kMaxPicturePixels) {
+        d.refused = true;
+        d.error = "claims " + std::to_string(header.width) + "x" + std::to_string(header.height) +
+                  " pixels, more than a picture may have";
+        return d;
+    }
     const Size held = heldSize({header.width, header.height}, maxScale, size);
     d.pixels = {nullptr, 0, held.w, held.h};
     d.scale = float(held.w) / float(header.width);
@@ -70,6 +79,7 @@ TextureCache::Decoded TextureCache::prepare(const std::string& file, float maxSc
 }
 
 void TextureCache::finish(Decoded& d, const std::string& file) {
+    if (d.refused) return;
     PictureDecode result;
     if (d.pixels.width == 0) {
         // Its size is known once decoded: held reduced when big.

@@ -104,6 +104,7 @@ public:
         bool opaque = false, uniform = false;
         SDL_Color colour{};
         float scale = 1, forOutputScale = 1;
+        bool refused = false;  // its header claims more pixels than a picture may have
         std::string error = "not found in the content folders";
     };
     // Safe on any thread; big pictures are reduced to `size` when given and smaller, else to
