@@ -12,22 +12,17 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/content_roots.h"
-#include "game/register_game.h"
 #include "platform/camera.h"
 #include "platform/collider.h"
 #include "platform/engine.h"
-#include "platform/sdl/sdl_app.h"
-#include "platform/sdl/sdl_backend.h"
 #include "platform/ui/panel_group.h"
+#include "window_bench.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 struct Frame {
@@ -50,27 +45,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int levels = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
-    game::registerGameComponents();
-    std::string pattern = (fs::temp_directory_path() / "dt-frame-times-XXXXXX").string();
-    const fs::path dataDir = ::mkdtemp(pattern.data());
-    dt::WindowOptions options;
-    options.width = width;
-    options.height = height;
-    options.softwareRenderer = true;
-    std::string error;
-    auto backend = dt::makeSdlBackend(options, &error);
-    if (!backend) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
-    auto* window = static_cast<dt::sdl::SdlBackend*>(backend.get());
-    dt::EngineConfig config;
-    config.contentRoots = app::contentRoots({});
-    config.dataDir = dataDir.string();
-    dt::Engine engine(std::move(config), std::move(backend));
-    engine.log().setEcho(std::getenv("DT_BENCH_LOG") != nullptr);
-    engine.catalogue() = dt::Catalogue::load(engine.resolveContent("catalogue.json"));
-    engine.prefs().setInt("isTutorialGameDone", 1);
+    WindowBench bench("frame-times", width, height, /*vsync=*/true);
+    dt::Engine& engine = bench.engine();
+    dt::sdl::SdlBackend* window = &bench.window();
 
     // As the game's window loop: each scene's pictures are decoded ahead of its first frame.
     std::string loaded;
@@ -103,15 +80,7 @@ int main(int argc, char** argv) {
         const double until = window->now() + seconds;
         while (window->now() < until) frame();
     };
-    auto tap = [&](dt::Vec2 at) {
-        dt::InputState& in = engine.injectInput();
-        in.primaryPosition = at;
-        in.primaryDown = in.primaryHeld = true;
-        frame();
-        in.primaryHeld = false;
-        in.primaryUp = true;
-        frame();
-    };
+    auto tap = [&](dt::Vec2 at) { bench.click(at, frame); };
 
     std::vector<double> wholePaints;
     engine.startAt("magicKingdomLevel1");
@@ -183,7 +152,5 @@ int main(int argc, char** argv) {
     std::printf("slowest frames:\n");
     for (size_t i = 0; i < std::min<size_t>(8, sorted.size()); ++i)
         std::printf("  %7.2f ms  %s\n", sorted[i].ms, sorted[i].what.c_str());
-    std::error_code ec;
-    fs::remove_all(dataDir, ec);
     return 0;
 }

@@ -10,22 +10,16 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <vector>
 
-#include <SDL.h>
-
-#include "app/content_roots.h"
-#include "game/register_game.h"
 #include "platform/camera.h"
 #include "platform/collider.h"
 #include "platform/engine.h"
-#include "platform/sdl/sdl_app.h"
 #include "platform/ui/panel_group.h"
+#include "window_bench.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
@@ -34,27 +28,8 @@ double msSince(Clock::time_point t) { return std::chrono::duration<double, std::
 
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 25;
-    game::registerGameComponents();
-    std::string pattern = (fs::temp_directory_path() / "dt-window-end-XXXXXX").string();
-    const fs::path dataDir = ::mkdtemp(pattern.data());
-    dt::WindowOptions window;
-    window.width = 1920;
-    window.height = 1080;
-    window.vsync = false;
-    window.softwareRenderer = true;
-    std::string error;
-    auto backend = dt::makeSdlBackend(window, &error);
-    if (!backend) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
-    dt::EngineConfig config;
-    config.contentRoots = app::contentRoots({});
-    config.dataDir = dataDir.string();
-    dt::Engine engine(std::move(config), std::move(backend));
-    engine.log().setEcho(false);
-    engine.catalogue() = dt::Catalogue::load(engine.resolveContent("catalogue.json"));
-    engine.prefs().setInt("isTutorialGameDone", 1);
+    WindowBench bench("window-end", 1920, 1080, /*vsync=*/false);
+    dt::Engine& engine = bench.engine();
 
     // The writer reports each commit; the time from a save's hand-over to its commit is the
     // sync that used to stall the frame.
@@ -72,19 +47,8 @@ int main(int argc, char** argv) {
         const dt::Camera* cam = engine.mainCamera();
         for (int i = 0; diffs && cam && i < diffs->childCount(); ++i) {
             const dt::BoxCollider2D* box = diffs->child(i)->getComponentInChildren<dt::BoxCollider2D>();
-            // Through the window's own event queue: the window reads the pointer from it.
             const dt::Vec3 at = cam->worldToScreen(box->worldBox().center());
-            for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-                SDL_Event e{};
-                e.type = type;
-                e.button.button = SDL_BUTTON_LEFT;
-                e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-                e.button.clicks = 1;
-                e.button.x = static_cast<int>(at.x);
-                e.button.y = static_cast<int>(at.y);
-                SDL_PushEvent(&e);
-                engine.frame();
-            }
+            bench.click({at.x, at.y}, [&] { engine.frame(); });
         }
         engine.prefs().flush();
         auto* complete = engine.find("Canvas/CanvasComplete")->getComponent<dt::PanelGroup>();
@@ -132,7 +96,5 @@ int main(int argc, char** argv) {
     std::printf("each level, with a save / without:");
     for (std::size_t i = 0; i < saving.size(); ++i) std::printf(" %.1f/%.1f", saving[i], notSaving[i]);
     std::printf(" ms\n");
-    std::error_code ec;
-    fs::remove_all(dataDir, ec);
     return 0;
 }
