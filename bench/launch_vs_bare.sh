@@ -23,20 +23,14 @@ for f in "$game" "$bare" "$level/left.$kind" "$level/right.$kind" "$font"; do
 done
 [ -x /usr/bin/time ] || { echo "launch_vs_bare: needs /usr/bin/time (apt-get install time)" >&2; exit 2; }
 
+. "$(dirname "$0")/virtual_display.sh"
 work=$(mktemp -d)
-xvfb=""
 cleanup() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    stop_display
     rm -rf "$work"
 }
 trap cleanup EXIT
-if [ -z "${DISPLAY:-}" ]; then
-    display=:$((90 + $$ % 9))
-    Xvfb "$display" -screen 0 1920x1080x24 >/dev/null 2>&1 &
-    xvfb=$!
-    export DISPLAY="$display"
-    sleep 1
-fi
+use_display
 
 # The game's store, made by one run first; the bare program reads a row of it.
 "$game" --data-dir "$work/data" --scene magicKingdomLevel1 --window-size "$size" --exit-after 0 >/dev/null 2>&1 || true

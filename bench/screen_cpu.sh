@@ -18,22 +18,16 @@ shift $(($# < 5 ? $# : 5))
 game="$build/doubletake"
 [ -x "$game" ] || { echo "screen_cpu: missing $game (build first)" >&2; exit 2; }
 
+. "$(dirname "$0")/virtual_display.sh"
 work=$(mktemp -d)
-xvfb=""
 pid=""
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    stop_display
     rm -rf "$work"
 }
 trap cleanup EXIT
-if [ -z "${DISPLAY:-}" ]; then
-    display=:$((90 + $$ % 9))
-    Xvfb "$display" -screen 0 1920x1080x24 >/dev/null 2>&1 &
-    xvfb=$!
-    export DISPLAY="$display"
-    sleep 1
-fi
+use_display
 
 "$game" --data-dir "$work/data" --scene "$scene" --window-size "$size" "$@" >"$work/log.txt" 2>&1 &
 pid=$!
