@@ -59,11 +59,12 @@ TextureCache::Decoded TextureCache::prepare(const std::string& file, float maxSc
     const PictureHeader header = readPictureHeader(file);
     if (!header.known()) return d;  // a kind whose size only decoding tells
     // A damaged or hostile file may claim any size: refuse it before a pixel is allocated.
-    if (header.width > kMaxPictureSide || header.height > kMaxPictureSide ||
-        (long long)header.width * header.height > kMaxPicturePixels) {
+    dt::PictureHeader claimed;
+    claimed.width = header.width;
+    claimed.height = header.height;
+    if (std::string problem = pictureSizeProblem(claimed); !problem.empty()) {
         d.refused = true;
-        d.error = "claims " + std::to_string(header.width) + "x" + std::to_string(header.height) +
-                  " pixels, more than a picture may have";
+        d.error = "its header says it " + problem;
         return d;
     }
     const Size held = heldSize({header.width, header.height}, maxScale, size);
