@@ -6,6 +6,7 @@
 #include "ui/growing_row.h"
 #include "ui/text.h"
 #include "ui/ui_growth.h"
+#include "ui/ui_size_pose.h"
 
 namespace dt {
 
@@ -55,8 +56,11 @@ void Engine::setUiScale(float scale) {
     const float clamped = scale < 1 ? 1 : scale > 1.5f ? 1.5f : scale;
     if (clamped == uiScale_) return;
     uiScale_ = clamped;
-    // Every grown group and row, live or not, takes the new size at once.
+    // Every posed piece, grown group and row, live or not, takes the new size at once (pieces
+    // first: groups and rows measure what they hold).
     const std::vector<Component*> all = everyComponent(*this);
+    for (Component* c : all)
+        if (detail::isA<UiSizePose>(*c)) static_cast<UiSizePose*>(c)->apply();
     for (Component* c : all)
         if (detail::isA<GrowingRow>(*c)) static_cast<GrowingRow*>(c)->apply();
     for (Component* c : all)

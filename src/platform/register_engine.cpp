@@ -15,6 +15,7 @@
 #include "ui/scroll_view.h"
 #include "ui/text.h"
 #include "ui/ui_growth.h"
+#include "ui/ui_size_pose.h"
 
 namespace dt {
 
@@ -31,6 +32,7 @@ void registerEngineComponents() {
     r.add<GridLayout>("GridLayout");
     r.add<UiGrowth>("UiGrowth");
     r.add<GrowingRow>("GrowingRow");
+    r.add<UiSizePose>("UiSizePose");
     r.add<SpriteRenderer>("SpriteRenderer");
     r.add<BoxCollider2D>("BoxCollider2D");
     r.add<Animator>("Animator");

@@ -258,12 +258,20 @@ TEST_F(LayoutCheck, LargerUiSizesGrowTheHudAndMenusAndLeaveThePicturesAlone) {
         {"magicKingdomLevel3", "Canvas/CanvasMain/PauseButton", 1.1f},
         {"magicKingdomLevel3", "Canvas/CanvasMain/FoundedCounterHolder", 1.2f},
         {"magicKingdomLevel3", "Canvas/CanvasMain/LevelLabel", 1.4f},
-        {"magicKingdomLevel3", "Canvas/CanvasComplete/Window", 1.15f},
+        {"magicKingdomLevel3", "Canvas/CanvasComplete/Window", 1.25f},
+        {"magicKingdomLevel3", "Canvas/CanvasComplete/NextButton/Label", 1.45f},
+        {"magicKingdomLevel3", "Canvas/CanvasPause/Window", 1.45f},
         {"magicKingdomLevel3", "PictureLeft", 1.0f},
         {"magicKingdom_MainMenu", "Canvas/LevelSelectMenu/Footer/RateButton", 1.3f},
         {"magicKingdom_MainMenu", "Canvas/LevelSelectMenu/SettingsButton", 1.1f},
-        {"magicKingdom_MainMenu", "Canvas/SettingsPanel/Window", 1.05f},
+        {"magicKingdom_MainMenu", "Canvas/LevelSelectMenu/Pages/Page1/1/Label", 1.45f},
+        {"magicKingdom_MainMenu", "Canvas/LevelSelectMenu/Pages/Page1/1/StarsHolder/Slot2", 1.3f},
+        {"magicKingdom_MainMenu", "Canvas/SettingsPanel/Window", 1.08f},
+        {"magicKingdom_MainMenu", "Canvas/SettingsPanel/Window/SoundSwitch/Caption/Text", 1.3f},
         {"MainMenu", "Canvas/PlayButton", 1.3f},
+        {"MainMenu", "Canvas/StarsBox/StarsText", 1.45f},
+        {"MainMenu", "Canvas/Carousel/Content/magicKingdom/Title", 1.35f},
+        {"MainMenu", "Canvas/SettingsPanel/Window/SoundToggle", 1.3f},
     };
     const auto drawnRect = [&](const char* scene, const char* path, float size) {
         engine_->setUiScale(size);

@@ -89,7 +89,9 @@ void UiGrowth::apply() {
         for (const std::string& name : together)
             if (SceneObject* s = o.parent()->childByName(name)) base_.push_back({s, s->rect().anchoredPosition});
     RectTransform& r = o.rect();
+    if (!place_) place_ = r.anchoredPosition;
     r.growth = 1;
+    r.anchoredPosition = *place_;
     for (const Base& b : base_) {
         b.sibling->rect().growth = 1;
         b.sibling->rect().anchoredPosition = b.position;
@@ -108,8 +110,17 @@ void UiGrowth::apply() {
         for (const std::string& name : clearOf)
             if (const SceneObject* other = o.parent()->childByName(name)) keepClear(*group, drawnBounds(*other), bounds);
     const Vec2 pivot = pose->toCanvas.apply({0, 0});
-    const float g = growthInside(*group, pivot, bounds, wanted);
+    float g = growthInside(*group, pivot, bounds, wanted);
+    Vec2 shift{};
+    if (mayMove && group->w > 0 && group->h > 0) {
+        g = std::max(1.0f, std::min({wanted, bounds.w / group->w, bounds.h / group->h}));
+        const float x0 = pivot.x + (group->x - pivot.x) * g, y0 = pivot.y + (group->y - pivot.y) * g;
+        const float x1 = x0 + group->w * g, y1 = y0 + group->h * g;
+        shift.x = x0 < bounds.x ? bounds.x - x0 : x1 > bounds.x + bounds.w ? bounds.x + bounds.w - x1 : 0;
+        shift.y = y0 < bounds.y ? bounds.y - y0 : y1 > bounds.y + bounds.h ? bounds.y + bounds.h - y1 : 0;
+    }
     r.growth = g;
+    r.anchoredPosition = *place_ + shift;
     // The siblings grow alike, and their pivots move away from the group's pivot. The
     // group's parent is unscaled, so canvas units are their own units.
     for (const Base& b : base_) {
@@ -117,13 +128,14 @@ void UiGrowth::apply() {
         if (!sp) continue;
         const Vec2 at = sp->toCanvas.apply({0, 0});
         b.sibling->rect().growth = g;
-        b.sibling->rect().anchoredPosition = b.position + Vec2{(at.x - pivot.x) * (g - 1), (at.y - pivot.y) * (g - 1)};
+        b.sibling->rect().anchoredPosition =
+            b.position + shift + Vec2{(at.x - pivot.x) * (g - 1), (at.y - pivot.y) * (g - 1)};
     }
 }
 
 void UiGrowth::reflect(TypeBuilder<UiGrowth>& t) {
     t.field("withinParent", &UiGrowth::withinParent).field("together", &UiGrowth::together).field("clearOf", &UiGrowth::clearOf)
-        .field("clearTop", &UiGrowth::clearTop);
+        .field("clearTop", &UiGrowth::clearTop).field("mayMove", &UiGrowth::mayMove);
 }
 
 }  // namespace dt

@@ -4,8 +4,11 @@
 // their places relative to it), as far as the UI size asks and no further than keeps the
 // group on the screen (or, with `withinParent`, inside its parent's rectangle) and clear of
 // the siblings named in `clearOf`, and below the strip `clearTop` canvas units tall at the
-// screen's top (where a banner ad shows over the game). At 100 % nothing moves. Put it on whole groups (a panel,
+// screen's top (where a banner ad shows over the game). With `mayMove` the group may also
+// shift, so a group with room on one side only (a panel whose ribbon meets the screen's top)
+// grows as far as the bounds' whole height and width allow. At 100 % nothing moves. Put it on whole groups (a panel,
 // a footer) so each keeps its inner layout while it grows.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,7 @@ public:
     std::vector<std::string> together;
     std::vector<std::string> clearOf;
     float clearTop = 0;
+    bool mayMove = false;
 
     // Sets the group's growth for the engine's UI size now.
     void apply();
@@ -30,6 +34,7 @@ public:
 private:
     struct Base { SceneObject* sibling; Vec2 position; };
     std::vector<Base> base_;  // the siblings as the scene placed them, kept at the first apply
+    std::optional<Vec2> place_;  // the group's own place as the scene set it
 };
 
 // The largest growth (at most `wanted`, at least 1) for which a rectangle scaled about
