@@ -29,6 +29,7 @@
 #include "platform/object_ref.h"
 #include "platform/registry.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "play/level_geometry.h"
 
 namespace game {
@@ -53,8 +54,10 @@ public:
     dt::CompRef<dt::Image> numbersLeft;     // shows numberSprites[differences still to find]
     std::vector<dt::Sprite> numberSprites;  // 0..15
     dt::ObjectRef gameOverMenu;
-    dt::CompRef<dt::Image> title;
+    dt::CompRef<dt::Image> title;           // the art behind the panel's heading
     std::vector<dt::Sprite> titleSprite;    // [0] every result but three stars, [1] three stars
+    dt::CompRef<dt::Text> titleText;        // the heading's words, from the string tables
+    std::vector<std::string> titleKeys;     // indexed as titleSprite
     dt::ObjectRef crownImage;               // turned upside down on a failure
     dt::ObjectRef nextButton;               // shown for three stars only
     std::vector<dt::ObjectRef> stars;       // three holders; child 0 of each is the lit star
@@ -106,6 +109,7 @@ private:
     int wholeGameSeconds() const;
     void setActive(const dt::ObjectRef& obj, bool on) const;
     int judgeStars() const;
+    void showTitle(std::size_t look);  // titleSprite[look] and titleKeys[look], where given
 };
 
 }  // namespace game

@@ -77,8 +77,7 @@ void GameManager::GameOver() {
 
     setActive(engine().find("HitCanvas"), false);
     setActive(buttonsGameOver, false);
-    dt::Image* titleImage = title.get();
-    if (titleImage && !titleSprite.empty()) titleImage->sprite = titleSprite[0];
+    showTitle(0);
     setActive(gameOverMenu, true);
 
     const std::string& level = engine().activeSceneName();
@@ -90,12 +89,17 @@ void GameManager::GameOver() {
         setActive(buttonsGameOver, true);
         return;
     }
-    if (result_ == 3 && titleImage && titleSprite.size() > 1) titleImage->sprite = titleSprite[1];
+    if (result_ == 3) showTitle(1);
     for (int i = 0; i < result_ && i < static_cast<int>(stars.size()); ++i)
         if (dt::SceneObject* holder = stars[static_cast<std::size_t>(i)].get())
             if (dt::SceneObject* lit = holder->child(0)) lit->setActive(true);
     invoke("EnableButtonsGameOver", kButtonDelays[result_]);
     invoke("ShowInterstital", kButtonDelays[result_]);
+}
+
+void GameManager::showTitle(std::size_t look) {
+    if (dt::Image* art = title.get(); art && look < titleSprite.size()) art->sprite = titleSprite[look];
+    if (dt::Text* words = titleText.get(); words && look < titleKeys.size()) words->setKey(titleKeys[look]);
 }
 
 void GameManager::EnableButtonsGameOver() { setActive(buttonsGameOver, true); }

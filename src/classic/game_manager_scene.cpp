@@ -67,6 +67,8 @@ void GameManager::reflect(dt::TypeBuilder<GameManager>& t) {
         .field("gameOverMenu", &GameManager::gameOverMenu)
         .field("title", &GameManager::title)
         .field("titleSprite", &GameManager::titleSprite)
+        .field("titleText", &GameManager::titleText)
+        .field("titleKeys", &GameManager::titleKeys)
         .field("crownImage", &GameManager::crownImage)
         .field("nextButton", &GameManager::nextButton)
         .field("stars", &GameManager::stars)

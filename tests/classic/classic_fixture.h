@@ -21,6 +21,7 @@ protected:
     static constexpr const char* kNext = "Canvas/GameOverMenu/Window/Buttons/NextButton";
     static constexpr const char* kCrown = "Canvas/GameOverMenu/Window/Crown";
     static constexpr const char* kTitle = "Canvas/GameOverMenu/Window/Title";
+    static constexpr const char* kRibbon = "Canvas/GameOverMenu/Window/Ribbon";
     static constexpr const char* kPause = "Canvas/PauseMenu";
     static constexpr const char* kLevelSound = "Canvas/Hud/SoundButton";
     static constexpr const char* kMenuSound = "Canvas/SoundButton";

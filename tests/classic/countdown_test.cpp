@@ -36,7 +36,8 @@ TEST_F(ClassicCountdown, StarBordersInWholeSeconds) {
         EXPECT_EQ(manager().timeLeft(), c.secondsLeft) << "the stars use the time shown at the find";
         EXPECT_EQ(manager().result(), c.stars);
         EXPECT_EQ(litStars(), c.stars);
-        EXPECT_EQ(sprite(kTitle), picture(c.stars == 3 ? "title_perfect" : "title_game_over"));
+        EXPECT_EQ(text(kTitle), c.stars == 3 ? "PERFECT!" : "GAME OVER");
+        EXPECT_EQ(sprite(kRibbon), c.stars == 3 ? "ui/title_ribbon_gold.png" : "ui/title_ribbon.png");
         EXPECT_EQ(object(kNext).activeSelf(), c.stars == 3);
         EXPECT_EQ(object(kCrown).localRotation(), 0);
         EXPECT_FALSE(shown("HitCanvas"));
@@ -63,6 +64,19 @@ TEST_F(ClassicCountdown, TheLastLevelHasNoNext) {
     EXPECT_FALSE(prefs().hasKey("LevelScore25"));
 }
 
+// The panel's title is a text of the player's language, and follows a switch made while the
+// panel shows.
+TEST_F(ClassicCountdown, TheTitleIsInThePlayersLanguage) {
+    startClassic(2);
+    ASSERT_TRUE(e().setLanguage("de"));
+    findAllButLast();
+    tapDifference(lastDifference());
+    runUntilGameOver();
+    EXPECT_EQ(text(kTitle), "PERFEKT!");
+    ASSERT_TRUE(e().setLanguage("pt-BR"));
+    EXPECT_EQ(text(kTitle), "PERFEITO!");
+}
+
 // With no time left the level is lost whatever was found: no star, the crown upside down,
 // the buttons at once and no Next.
 TEST_F(ClassicCountdown, TimeRunningOutIsAFailure) {
@@ -80,7 +94,8 @@ TEST_F(ClassicCountdown, TimeRunningOutIsAFailure) {
     runUntilGameOver();
     EXPECT_EQ(manager().result(), 0);
     EXPECT_EQ(litStars(), 0);
-    EXPECT_EQ(sprite(kTitle), picture("title_game_over"));
+    EXPECT_EQ(text(kTitle), "GAME OVER");
+    EXPECT_EQ(sprite(kRibbon), "ui/title_ribbon.png");
     EXPECT_FLOAT_EQ(object(kCrown).localRotation(), 180);
     EXPECT_TRUE(shown(kButtons));
     EXPECT_FALSE(object(kNext).activeSelf());

@@ -130,13 +130,14 @@ Surface wideButton() {
     return s;
 }
 
-Surface ribbon() {
+// The title ribbon behind a panel's heading: red, or gold for the classic mode's perfect result.
+Surface ribbon(Rgb colour) {
     Surface s(900, 200, true);
     Context cr(s);
     for (double side : {-1.0, 1.0}) {
         double x = 450 + side * 380;
         polygonPath(cr, {{x - side * 40, 60}, {x + side * 60, 60}, {x + side * 30, 105}, {x + side * 60, 150}, {x - side * 40, 150}});
-        paintShape(cr, darken(kRed, 0.25), {0.2, 0.2, 3});
+        paintShape(cr, darken(colour, 0.25), {0.2, 0.2, 3});
     }
     cairo_move_to(cr, 90, 40);
     cairo_curve_to(cr, 300, 10, 600, 10, 810, 40);
@@ -144,7 +145,7 @@ Surface ribbon() {
     cairo_curve_to(cr, 600, 110, 300, 110, 90, 140);
     cairo_close_path(cr);
     softShadow(cr, 6, 0.3);
-    glossy(cr, kRed, 4);
+    glossy(cr, colour, 4);
     return s;
 }
 
@@ -569,7 +570,8 @@ void addUiArtJobs(const std::string& out, std::uint64_t, std::vector<std::functi
         save(panel(false), out, "panel");
         save(panel(true), out, "panel_dark");
         save(wideButton(), out, "button_wide");
-        save(ribbon(), out, "title_ribbon");
+        save(ribbon(kRed), out, "title_ribbon");
+        save(ribbon(kGold), out, "title_ribbon_gold");
         save(star(256, false), out, "star_empty");
         save(star(256, true), out, "star_full");
         save(star(96, false), out, "star_small_empty");
