@@ -116,7 +116,7 @@ TEST_F(ClassicMenus, MainMenuLinksPromotionsAndQuit) {
     press("Canvas/PlayButton");
     frames(1);
     EXPECT_EQ(e().activeSceneName(), "LevelSelect1");
-    press("Canvas/BackButton");
+    press("Canvas/Corner/BackButton");
     frames(1);
     EXPECT_EQ(e().activeSceneName(), "ClassicMenu");
     press("Canvas/QuitButton");

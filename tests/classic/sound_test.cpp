@@ -63,10 +63,10 @@ TEST_F(ClassicSound, MutedClassicModeDoesNotSilenceTheMainGame) {
     frames(1);
     EXPECT_EQ(e().activeSceneName(), "LevelSelect1");
     EXPECT_EQ(e().listenerVolume(), 0);
-    press("Canvas/BackButton");
+    press("Canvas/Corner/BackButton");
     frames(1);
     EXPECT_EQ(e().activeSceneName(), "ClassicMenu");
-    press("Canvas/BackButton");
+    press("Canvas/Corner/BackButton");
     EXPECT_EQ(e().listenerVolume(), 1);
     EXPECT_EQ(prefs().getInt("Mute", -1), 1) << "the classic switch itself stays off";
     frames(1);

@@ -183,9 +183,11 @@ protected:
         }
     }
 
-    // In a level: anything the HUD shows that lies over a picture.
+    // In a level (the main game's or the classic mode's): anything its HUD shows that lies
+    // over a picture.
     void checkPicturesClear(const std::string& scene, std::ostringstream& faults) {
         const dt::SceneObject* hud = engine_->find("Canvas/CanvasMain");
+        if (!hud) hud = engine_->find("Canvas/Hud");
         if (!hud) return;
         const auto list = dt::buildDrawList(*engine_);
         std::vector<dt::Rect> pictures;
@@ -272,6 +274,13 @@ TEST_F(LayoutCheck, LargerUiSizesGrowTheHudAndMenusAndLeaveThePicturesAlone) {
         {"MainMenu", "Canvas/StarsBox/StarsText", 1.45f},
         {"MainMenu", "Canvas/Carousel/Content/magicKingdom/Title", 1.35f},
         {"MainMenu", "Canvas/SettingsPanel/Window/SoundToggle", 1.3f},
+        {"1", "Canvas/Hud/PauseButton", 1.1f},
+        {"1", "PictureRight", 1.0f},
+        {"ClassicMenu", "Canvas/SoundButton", 1.2f},
+        {"ClassicMenu", "Canvas/Promotions", 1.2f},
+        {"ClassicMenu", "Canvas/Corner/BackButton", 1.4f},
+        {"LevelSelect2", "Canvas/Page/8", 1.2f},
+        {"LevelSelect2", "Canvas/Title", 1.2f},
     };
     const auto drawnRect = [&](const char* scene, const char* path, float size) {
         engine_->setUiScale(size);

@@ -22,6 +22,9 @@ public:
     bool centerChildren = false;
 
     void layout();  // applied by the engine before drawing and hit-testing each frame
+    // Also placed as soon as the grid exists, so whatever measures its cells on creation
+    // (a group growing with the UI size) sees them where they will be drawn.
+    void onCreated() override { layout(); }
     static void reflect(TypeBuilder<GridLayout>& t);
 };
 
