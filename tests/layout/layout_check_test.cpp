@@ -3,9 +3,10 @@
 // window's pixel size with the game's own font and wrapping, and no two visible buttons
 // overlap, neither as the scene opens nor inside any of its panels opened on its own. A
 // button inside another (a lock over a level button) and a screen-wide catcher ("tap
-// anywhere") overlap on purpose. At the larger UI sizes (125 %, 150 %) the same holds on
-// every distinct screen, no button or label leaves the screen, and in a level nothing of the
-// HUD covers the pictures.
+// anywhere") overlap on purpose. A panel shown by making it active is checked with all it
+// holds shown. At the larger UI sizes (125 %, 150 %) the same holds on every distinct
+// screen, no button or label leaves the screen, and in a level nothing of the HUD covers
+// the pictures.
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@
 #include "platform/ui/panel_group.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_growth.h"
 
 namespace layout_test {
 namespace {
@@ -241,6 +243,33 @@ TEST_F(LayoutCheck, NoTextOverflowsAndNoVisibleButtonsOverlapOnAnyScene) {
                 checkButtons(scene + " with " + p->object().name() + " open", &p->object(), faults);
                 checkOnScreen(scene + " with " + p->object().name() + " open", &p->object(), faults);
                 p->alpha = 0;
+            }
+            // Each panel shown by making it active (the classic mode's), with all it holds.
+            std::vector<dt::SceneObject*> hidden;
+            const auto collectHidden = [&](const auto& self, dt::SceneObject& o) -> void {
+                if (!o.activeSelf() && o.getComponent<dt::UiGrowth>()) {
+                    hidden.push_back(&o);
+                    return;
+                }
+                if (o.activeSelf())
+                    for (const auto& c : o.children()) self(self, *c);
+            };
+            for (dt::SceneObject* root : engine_->roots()) collectHidden(collectHidden, *root);
+            for (dt::SceneObject* p : hidden) {
+                std::vector<dt::SceneObject*> shown;
+                const auto show = [&](const auto& self, dt::SceneObject& o) -> void {
+                    if (!o.activeSelf()) {
+                        o.setActive(true);
+                        shown.push_back(&o);
+                    }
+                    for (const auto& c : o.children()) self(self, *c);
+                };
+                show(show, *p);
+                const std::string with = scene + " with " + p->name() + " shown";
+                checkTexts(with, faults);
+                checkButtons(with, p, faults);
+                checkOnScreen(with, p, faults);
+                for (auto it = shown.rbegin(); it != shown.rend(); ++it) (*it)->setActive(false);
             }
         }
         EXPECT_GT(scenes, size == 1 ? 200 : 5);
