@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <string_view>
 
 #include "platform/engine.h"
 #include "platform/prefs.h"
@@ -35,11 +36,12 @@ bool splitLevelPath(const std::string& path, std::string& id, int& n, std::strin
     return true;
 }
 
-// "ui/<kind>_<id>.png" -> id; empty for other paths.
+// "ui/<kind>_<id>.webp" -> id; empty for other paths.
 std::string chapterArtId(const std::string& path, const std::string& kind) {
     const std::string prefix = "ui/" + kind + "_";
-    if (path.rfind(prefix, 0) != 0 || path.size() < prefix.size() + 5 || !path.ends_with(".png")) return {};
-    return path.substr(prefix.size(), path.size() - prefix.size() - 4);
+    const std::string_view suffix = ".webp";
+    if (path.rfind(prefix, 0) != 0 || path.size() < prefix.size() + suffix.size() + 1 || !path.ends_with(suffix)) return {};
+    return path.substr(prefix.size(), path.size() - prefix.size() - suffix.size());
 }
 
 }  // namespace
@@ -100,8 +102,8 @@ void mountPacks(dt::EngineConfig& config, const std::vector<PackFolder>& packs) 
             if (file == "thumb.png") return (fs::path(it->second.dir) / "1" / file).string();
             return {};
         }
-        if (std::string bg = chapterArtId(path, "bg"); byId.count(bg)) return "ui/bg_picker.png";
-        if (std::string card = chapterArtId(path, "card"); byId.count(card)) return "ui/card_pack.png";
+        if (std::string bg = chapterArtId(path, "bg"); byId.count(bg)) return "ui/bg_picker.webp";
+        if (std::string card = chapterArtId(path, "card"); byId.count(card)) return "ui/card_pack.webp";
         if (path.rfind("packs/", 0) == 0 && path.ends_with("/card")) {
             auto it = byId.find(path.substr(6, path.size() - 11));
             if (it != byId.end()) return it->second.card;

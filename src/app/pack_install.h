@@ -29,8 +29,8 @@ std::vector<std::string> packFolders(const std::vector<std::string>& fromCommand
 FoundPacks readPacks(const std::vector<std::string>& folders);
 
 // Makes the pack files answer for "levels/<id>/<n>/...", "packs/<id>/card" (its card
-// picture) and the chapter art paths "ui/bg_<id>.png" (the picker's backdrop serves) and
-// "ui/card_<id>.png" (the empty card frame "ui/card_pack.png").
+// picture) and the chapter art paths "ui/bg_<id>.webp" (the picker's backdrop serves) and
+// "ui/card_<id>.webp" (the empty card frame "ui/card_pack.webp").
 void mountPacks(dt::EngineConfig& config, const std::vector<PackFolder>& packs);
 
 // Logs the problems, adds the packs' scenes to the catalogue and records the packs for the

@@ -30,7 +30,7 @@ void PackCards::onCreated() {
     for (const InstalledPack& pack : packs) {
         dt::SceneObject* card = engine().instantiate(model, &content);
         card->setName(pack.id);
-        if (auto* frame = card->getComponent<dt::Image>()) frame->sprite = dt::Sprite{"ui/card_" + pack.id + ".png"};
+        if (auto* frame = card->getComponent<dt::Image>()) frame->sprite = dt::Sprite{"ui/card_" + pack.id + ".webp"};
         if (auto* title = card->getComponentInChildren<ChapterTitle>()) {
             title->chapter = pack.id;
             if (auto* text = title->object().getComponent<dt::Text>()) text->setText(pack.title);

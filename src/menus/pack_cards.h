@@ -1,7 +1,7 @@
 #pragma once
 // Adds one card per installed level pack (installed_packs.h) to the chapter picker's
 // carousel, after the seven chapter cards: a copy of the last card named by the pack id,
-// showing the pack's title and, in the frame "ui/card_<id>.png", its card picture
+// showing the pack's title and, in the frame "ui/card_<id>.webp", its card picture
 // ("packs/<id>/card"). Each new card gets a shade image on the carousel and a focus binding
 // on the relay, a copy of the last card's with the pack id as argument, so focusing the
 // card makes the pack the current chapter and Play enters it.

@@ -1,6 +1,6 @@
 #pragma once
 // References to content files as scene values carry them. Paths are relative to the content
-// roots (authored `content/`, then the build's generated content), e.g. "ui/button_play.png".
+// roots (authored `content/`, then the build's generated content), e.g. "ui/button_play.webp".
 #include <string>
 
 namespace dt {

@@ -208,7 +208,7 @@ void FieldCodec<Sprite>::read(Sprite& out, const json& v, LoadContext& ctx) {
     }
     ctx.at(*picture);
     if (!picture->is_string() || picture->get_ref<const std::string&>().empty())
-        expected(ctx, "a picture path (\"ui/panel.png\" or {\"picture\": ..., \"border\": [l, b, r, t]})", *picture);
+        expected(ctx, "a picture path (\"ui/panel.webp\" or {\"picture\": ..., \"border\": [l, b, r, t]})", *picture);
     out.path = picture->get<std::string>();
     ctx.resolveAsset(out.path);
 }

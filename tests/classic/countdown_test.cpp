@@ -37,7 +37,7 @@ TEST_F(ClassicCountdown, StarBordersInWholeSeconds) {
         EXPECT_EQ(manager().result(), c.stars);
         EXPECT_EQ(litStars(), c.stars);
         EXPECT_EQ(text(kTitle), c.stars == 3 ? "PERFECT!" : "GAME OVER");
-        EXPECT_EQ(sprite(kRibbon), c.stars == 3 ? "ui/title_ribbon_gold.png" : "ui/title_ribbon.png");
+        EXPECT_EQ(sprite(kRibbon), c.stars == 3 ? "ui/title_ribbon_gold.webp" : "ui/title_ribbon.webp");
         EXPECT_EQ(object(kNext).activeSelf(), c.stars == 3);
         EXPECT_EQ(object(kCrown).localRotation(), 0);
         EXPECT_FALSE(shown("HitCanvas"));
@@ -95,7 +95,7 @@ TEST_F(ClassicCountdown, TimeRunningOutIsAFailure) {
     EXPECT_EQ(manager().result(), 0);
     EXPECT_EQ(litStars(), 0);
     EXPECT_EQ(text(kTitle), "GAME OVER");
-    EXPECT_EQ(sprite(kRibbon), "ui/title_ribbon.png");
+    EXPECT_EQ(sprite(kRibbon), "ui/title_ribbon.webp");
     EXPECT_FLOAT_EQ(object(kCrown).localRotation(), 180);
     EXPECT_TRUE(shown(kButtons));
     EXPECT_FALSE(object(kNext).activeSelf());

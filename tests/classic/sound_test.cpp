@@ -7,8 +7,8 @@ namespace {
 
 using ClassicSound = ClassicFixture;
 
-const std::string kOn = "ui/toggle_sound_on.png";
-const std::string kOff = "ui/toggle_sound_off.png";
+const std::string kOn = "ui/toggle_sound_on.webp";
+const std::string kOff = "ui/toggle_sound_off.webp";
 
 TEST_F(ClassicSound, MenuToggleRoundTripAcrossARestart) {
     freshInstall();

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../scratch_dir.h"
 #include "error.h"
 #include "picture_writer.h"
 #include "png_writer.h"
@@ -81,6 +82,31 @@ TEST(Surface, LevelPicturesKeepEveryPixelThroughWebP) {
     std::ofstream(broken) << "RIFF....WEBPVP8L not really";
     EXPECT_THROW(readLevelPicture(broken), Error);
     std::filesystem::remove_all(dir);
+}
+
+// Painted UI art goes lossy with its transparency kept exact (a card's rounded corners and
+// shadow), and replaces a PNG of the same art left by an older pipeline.
+TEST(Surface, UiArtIsWebPWithExactTransparencyAndReplacesAnOlderPng) {
+    const ScratchDir dir("ui-art");
+    Surface card(48, 40, true);
+    for (int y = 0; y < card.height(); ++y)
+        for (int x = 0; x < card.width(); ++x) {
+            const std::uint32_t a = std::min(255, (x + y) * 6);  // clear corner fading to opaque
+            const std::uint32_t r = a * 200 / 255, g = a * ((x * 5) & 255) / 255, b = a * 90 / 255;
+            card.setPixel(x, y, a << 24 | r << 16 | g << 8 | b);
+        }
+    card.markDirty();
+    writePng(card, (dir / "card.png").string());
+    const std::string path = writeUiPicture(card, (dir / "card").string(), kPaintedArtQuality);
+    EXPECT_EQ(path, (dir / "card.webp").string());
+    EXPECT_FALSE(std::filesystem::exists(dir / "card.png"));
+    const Surface read = readLevelPicture(path);
+    ASSERT_EQ(read.width(), card.width());
+    ASSERT_EQ(read.height(), card.height());
+    int alphaOff = 0;
+    for (int y = 0; y < card.height(); ++y)
+        for (int x = 0; x < card.width(); ++x) alphaOff += (read.pixel(x, y) >> 24) != (card.pixel(x, y) >> 24);
+    EXPECT_EQ(alphaOff, 0);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 namespace picker_test {
 namespace {
 
-constexpr const char* kOnPicture = "ui/button_wide.png";
-constexpr const char* kOffPicture = "ui/bar_frame.png";
+constexpr const char* kOnPicture = "ui/button_wide.webp";
+constexpr const char* kOffPicture = "ui/bar_frame.webp";
 constexpr const char* kSettings = "Canvas/SettingsPanel";
 constexpr const char* kStars = "Canvas/StarsBox/StarsText";
 constexpr const char* kClick = "AudioManager/ButtonClick";

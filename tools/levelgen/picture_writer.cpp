@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -39,16 +40,14 @@ int writeChunk(const std::uint8_t* data, std::size_t size, const WebPPicture* pi
     return file->good() ? 1 : 0;
 }
 
-}  // namespace
-
-std::string writeLevelPicture(const Surface& picture, const std::string& pathWithoutExtension, int lossyQuality) {
+// `losslessPreset` is libwebp's effort for lossless pictures, 0 (fastest) to 9.
+std::string writeWebp(const Surface& picture, const std::string& pathWithoutExtension, int lossyQuality,
+                      int losslessPreset) {
     const std::string path = pathWithoutExtension + kLevelPictureExtension;
     if (lossyQuality < 0 || lossyQuality > 100) throw Error(path + ": WebP quality must be 0 (lossless) to 100");
     WebPConfig config;
-    // The fastest efforts: a 2048 px picture takes about 0.4 s either way (PNG: 0.2 s), where
-    // the next lossless effort would take 3 s for 15% less.
     if (!WebPConfigInit(&config)) throw Error(path + ": WebP set-up failed");
-    if (lossyQuality == 0 && !WebPConfigLosslessPreset(&config, 0)) throw Error(path + ": WebP set-up failed");
+    if (lossyQuality == 0 && !WebPConfigLosslessPreset(&config, losslessPreset)) throw Error(path + ": WebP set-up failed");
     if (lossyQuality > 0) {
         config.quality = static_cast<float>(lossyQuality);
         config.method = 2;
@@ -80,6 +79,23 @@ std::string writeLevelPicture(const Surface& picture, const std::string& pathWit
     WebPPictureFree(&pic);
     file.close();
     if (!encoded || !file) throw Error(path + ": cannot write file (WebP error " + std::to_string(why) + ")");
+    return path;
+}
+
+}  // namespace
+
+std::string writeLevelPicture(const Surface& picture, const std::string& pathWithoutExtension, int lossyQuality) {
+    // The fastest efforts: a 2048 px picture takes about 0.4 s either way (PNG: 0.2 s), where
+    // the next lossless effort would take 3 s for 15% less.
+    return writeWebp(picture, pathWithoutExtension, lossyQuality, 0);
+}
+
+std::string writeUiPicture(const Surface& picture, const std::string& pathWithoutExtension, int lossyQuality) {
+    // UI art is small: effort 2 costs 20 ms a button and gives half the bytes of effort 0,
+    // which also decode twice as fast.
+    const std::string path = writeWebp(picture, pathWithoutExtension, lossyQuality, 2);
+    std::error_code ec;
+    std::filesystem::remove(pathWithoutExtension + ".png", ec);
     return path;
 }
 

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "error.h"
-#include "png_writer.h"
+#include "picture_writer.h"
 #include "rng.h"
 #include "shapes.h"
 #include "ui_icons.h"
@@ -22,7 +22,7 @@ const Rgb kGreen = hex("#4cc35a"), kBlue = hex("#3a8ee8"), kOrange = hex("#ffa62
           kPurple = hex("#9a5ae0"), kTeal = hex("#2cb8b0"), kPink = hex("#f0609e"), kSlate = hex("#6a7a9a"),
           kGrey = hex("#9aa0ae"), kGold = hex("#ffc93a");
 
-void save(const Surface& s, const std::string& out, const std::string& name) { writePng(s, out + "/ui/" + name + ".png"); }
+void save(const Surface& s, const std::string& out, const std::string& name) { writeUiPicture(s, out + "/ui/" + name); }
 
 // A soft shadow under a shape: the path filled dark a few times, a little larger each time.
 void softShadow(cairo_t* cr, double dy, double alpha) {
@@ -522,11 +522,11 @@ Surface houseAd(int w, int h, bool video) {
 void writeSlices(const std::string& out) {
     std::ofstream f(out + "/ui/slices.json", std::ios::trunc);
     f << "{\n"
-         "  \"panel.png\": [64, 64, 64, 64],\n"
-         "  \"panel_dark.png\": [64, 64, 64, 64],\n"
-         "  \"button_wide.png\": [76, 76, 76, 76],\n"
-         "  \"bar_frame.png\": [32, 30, 32, 30],\n"
-         "  \"bar_fill.png\": [22, 20, 22, 20]\n"
+         "  \"panel.webp\": [64, 64, 64, 64],\n"
+         "  \"panel_dark.webp\": [64, 64, 64, 64],\n"
+         "  \"button_wide.webp\": [76, 76, 76, 76],\n"
+         "  \"bar_frame.webp\": [32, 30, 32, 30],\n"
+         "  \"bar_fill.webp\": [22, 20, 22, 20]\n"
          "}\n";
     if (!f) throw Error(out + "/ui/slices.json: cannot write file");
 }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "png_writer.h"
+#include "picture_writer.h"
 #include "shapes.h"
 #include "surface.h"
 #include "ui_icons.h"
@@ -10,7 +10,7 @@
 namespace levelgen {
 namespace {
 
-void save(const Surface& s, const std::string& out, const std::string& name) { writePng(s, out + "/ui/" + name + ".png"); }
+void save(const Surface& s, const std::string& out, const std::string& name) { writeUiPicture(s, out + "/ui/" + name); }
 
 // A four-pointed sparkle with a soft glow, white so a tint colours it.
 Surface sparkle() {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "composition.h"
-#include "png_writer.h"
+#include "picture_writer.h"
 #include "shapes.h"
 #include "ui_art.h"
 
@@ -92,14 +92,16 @@ Surface plainBackground(Rgb top, Rgb bottom, std::uint64_t seed, bool sparkles) 
 
 void addUiSceneJobs(const std::string& out, std::uint64_t seed, std::vector<std::function<void()>>& jobs) {
     for (const std::string& id : chapterIds()) {
-        jobs.push_back([out, seed, id] { writePng(chapterCard(id, seed), out + "/ui/card_" + id + ".png"); });
-        jobs.push_back([out, seed, id] { writePng(menuBackground(id, seed), out + "/ui/bg_" + id + ".png"); });
+        jobs.push_back([out, seed, id] { writeUiPicture(chapterCard(id, seed), out + "/ui/card_" + id, kPaintedArtQuality); });
+        jobs.push_back([out, seed, id] { writeUiPicture(menuBackground(id, seed), out + "/ui/bg_" + id, kPaintedArtQuality); });
     }
     jobs.push_back([out, seed] {
-        writePng(menuBackground("classic", seed), out + "/ui/bg_classic.png");
-        writePng(plainBackground(hex("#5a3ab8"), hex("#e0609a"), seed, true), out + "/ui/bg_picker.png");
-        writePng(plainBackground(hex("#1e1446"), hex("#5a2a8a"), seed + 1, true), out + "/ui/bg_intro.png");
-        writePng(cardFrame(hex("#6a5a9a"), nullptr), out + "/ui/card_pack.png");
+        writeUiPicture(menuBackground("classic", seed), out + "/ui/bg_classic", kPaintedArtQuality);
+        // Smooth gradients would show lossy coding's blocks, and the empty frame is drawn art:
+        // these three are kept exact.
+        writeUiPicture(plainBackground(hex("#5a3ab8"), hex("#e0609a"), seed, true), out + "/ui/bg_picker");
+        writeUiPicture(plainBackground(hex("#1e1446"), hex("#5a2a8a"), seed + 1, true), out + "/ui/bg_intro");
+        writeUiPicture(cardFrame(hex("#6a5a9a"), nullptr), out + "/ui/card_pack");
     });
 }
 

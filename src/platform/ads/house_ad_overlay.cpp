@@ -74,7 +74,7 @@ HouseAdOverlay::HouseAdOverlay(Engine& e, SceneObject& host) {
     SceneObject* banner = uiChild(e, *root, "Banner", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kBannerHeight});
     image(*banner, nullptr, kStrip);
     image(*uiChild(e, *banner, "Art", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kBannerArtWidth, kBannerHeight}),
-          "ui/ad_banner.png", {}, false)
+          "ui/ad_banner.webp", {}, false)
         .preserveAspect = true;
     label(*uiChild(e, *banner, "AdTag", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {16, 0}, {70, 50}), "Ad", 30);
     banner->setActive(false);
@@ -83,7 +83,7 @@ HouseAdOverlay::HouseAdOverlay(Engine& e, SceneObject& host) {
     SceneObject* full = stretched(e, *root, "FullScreen");
     image(*full, nullptr, {0, 0, 0, 1});
     SceneObject* art = stretched(e, *full, "Art");
-    image(*art, "ui/ad_interstitial.png");
+    image(*art, "ui/ad_interstitial.webp");
     bindClick(*art, host, "LeaveThroughShownAd");
     art_ = art;
     label(*uiChild(e, *full, "AdTag", {0, 1}, {0, 1}, {0, 1}, {28, -22}, {90, 60}), "Ad", 40);
@@ -92,7 +92,7 @@ HouseAdOverlay::HouseAdOverlay(Engine& e, SceneObject& host) {
     caption_ = uiChild(e, *full, "Caption", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 36}, {1600, 60});
     label(*caption_.get(), "", 34);
     SceneObject* close = uiChild(e, *full, "CloseButton", {1, 1}, {1, 1}, {1, 1}, {-28, -28}, {110, 110});
-    image(*close, "ui/button_close.png");
+    image(*close, "ui/button_close.webp");
     bindClick(*close, host, "CloseShownAd");
     close_ = close;
     full->setActive(false);
@@ -102,7 +102,7 @@ HouseAdOverlay::HouseAdOverlay(Engine& e, SceneObject& host) {
 void HouseAdOverlay::showFullScreen(AdFormat format, bool selfTimed) {
     if (SceneObject* art = art_.get())
         if (Image* img = art->getComponent<Image>())
-            img->sprite.path = format == AdFormat::RewardedVideo ? "ui/ad_video.png" : "ui/ad_interstitial.png";
+            img->sprite.path = format == AdFormat::RewardedVideo ? "ui/ad_video.webp" : "ui/ad_interstitial.webp";
     if (SceneObject* c = caption_.get())
         c->getComponent<Text>()->text =
             selfTimed ? ""

@@ -1,6 +1,6 @@
 #pragma once
-// The simulated network, the game's default: its house ads (ui/ad_interstitial.png,
-// ui/ad_video.png, ui/ad_banner.png) fill, fail and take their time as its settings say
+// The simulated network, the game's default: its house ads (ui/ad_interstitial.webp,
+// ui/ad_video.webp, ui/ad_banner.webp) fill, fail and take their time as its settings say
 // (simulated_ad_settings.h), answering from a thread of its own (ad_answer_thread.h). Its
 // ads run by themselves: an interstitial's close button appears after 2 s; a rewarded video
 // counts down 5 s, then reports its reward (10 "coins"); the player closes either with its

@@ -76,7 +76,7 @@ int runWindowed(Engine& engine, const WindowOptions& options) {
 
     // Pictures of the scene already built, and of every scene loaded from now on, are
     // decoded ahead of its first drawn frame.
-    window->setIcon(engine.resolveContent("ui/app_icon.png"));
+    window->setIcon(engine.resolveContent("ui/app_icon.webp"));
     window->restoreWindowState(engine.prefs(), options);
     window->preload(engine);
     compat::sceneStarted(engine.activeSceneName());

@@ -13,6 +13,7 @@
 #include "../os.h"
 #include "../ui/ui_focus.h"
 #include "frame_hash.h"
+#include "picture_file.h"
 #include "renderer_choice.h"
 #include "scene_pictures.h"
 #include "sdl_app.h"
@@ -202,21 +203,22 @@ void SdlBackend::restoreWindowState(const PrefStore& prefs, const WindowOptions&
 }
 
 void SdlBackend::setIcon(const std::string& iconFile) {
-    SDL_Surface* art = iconFile.empty() ? nullptr : IMG_Load(iconFile.c_str());
-    if (!art) {
-        logLine("window: no icon (" + (iconFile.empty() ? std::string("ui/app_icon.png is missing") : IMG_GetError()) + ")");
+    if (iconFile.empty()) {
+        logLine("window: no icon (ui/app_icon.webp is missing)");
         return;
     }
     // Window managers show icons small; 128 pixels keep the property the window carries light.
+    // The art is reduced smoothly while it is decoded.
     constexpr int kSide = 128;
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (icon) {
-        SDL_SetSurfaceBlendMode(art, SDL_BLENDMODE_NONE);
-        SDL_BlitScaled(art, nullptr, icon, nullptr);
-        SDL_SetWindowIcon(window_, icon);
-        SDL_FreeSurface(icon);
+    if (!icon) {
+        logLine(std::string("window: no icon (") + SDL_GetError() + ")");
+        return;
     }
-    SDL_FreeSurface(art);
+    const PictureDecode decoded = decodePictureInto(iconFile, {icon->pixels, icon->pitch, kSide, kSide});
+    if (decoded.ok) SDL_SetWindowIcon(window_, icon);
+    else logLine("window: no icon (" + iconFile + ": " + decoded.error + ")");
+    SDL_FreeSurface(icon);
 }
 
 void SdlBackend::rememberWindowState(PrefStore& prefs) { rememberWindow(window_, prefs); }

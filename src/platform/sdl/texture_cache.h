@@ -49,7 +49,7 @@ public:
     };
     using Size = PictureSize;
     using Sizes = std::unordered_map<std::string, PictureSize>;
-    // Turns a content path ("ui/panel.png") into a file path; empty when absent. Called on
+    // Turns a content path ("ui/panel.webp") into a file path; empty when absent. Called on
     // the calling thread only.
     using Resolver = std::function<std::string(const std::string&)>;
     // Receives one line per picture that cannot be loaded (on the calling thread).
