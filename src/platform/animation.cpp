@@ -94,6 +94,31 @@ bool mayRunCode(const AnimationClip& clip, float from, float to, bool includeFro
     return false;
 }
 
+// How far apart two values of a track are, as VisibleSteps measures them.
+float valueDistance(AnimProperty property, const float a[4], const float b[4]) {
+    switch (property) {
+    case AnimProperty::Position: return std::hypot(b[0] - a[0], b[1] - a[1], b[2] - a[2]);
+    case AnimProperty::Scale: return std::max(std::fabs(b[0] - a[0]), std::fabs(b[1] - a[1]));
+    case AnimProperty::Color:
+        return std::max({std::fabs(b[0] - a[0]), std::fabs(b[1] - a[1]), std::fabs(b[2] - a[2]), std::fabs(b[3] - a[3])});
+    default: return std::fabs(b[0] - a[0]);
+    }
+}
+
+// Clip time, after t and no later than `until`, at which the track's value has moved a whole
+// visible step (`stepsPerUnit` steps a unit) from its value at t; `until` when it does not.
+float visibleStepTime(const AnimTrack& track, float t, float until, float stepsPerUnit) {
+    float from[4], v[4];
+    sample(track, t, from);
+    float s = t;
+    while (s < until) {
+        s = std::min(until, s + Animator::kStepSearch);
+        sample(track, s, v);
+        if (valueDistance(track.property, from, v) * stepsPerUnit >= 1) return s;
+    }
+    return until;
+}
+
 std::string secondsText(float t) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.2f", t);
@@ -189,7 +214,7 @@ void Animator::advance(float dt) {
     }
 }
 
-float Animator::secondsToNextChange() const {
+float Animator::secondsToNextChange(const VisibleSteps& steps) const {
     constexpr float kNever = std::numeric_limits<float>::infinity();
     auto it = states.find(current_);
     if (!playing_ || it == states.end()) return kNever;
@@ -209,8 +234,16 @@ float Animator::secondsToNextChange() const {
         auto b = std::upper_bound(k.begin(), k.end(), t, [](float v, const Keyframe& key) { return v < key.time; });
         const Keyframe& a = *(b - 1);
         const bool held = track.property == AnimProperty::Active || std::equal(a.value, a.value + 4, b->value);
-        if (!held) return 0;
-        next = std::min(next, b->time);
+        if (held) {
+            next = std::min(next, b->time);
+            continue;
+        }
+        const float perUnit = steps ? steps(track) : 0;
+        if (!(perUnit > 0)) return 0;
+        // Moving, but maybe too slowly to show: the frame where it will have moved a step,
+        // or the next key, where it may change pace.
+        const float until = std::min({b->time, next, t + kStepHorizon});
+        next = std::min(next, visibleStepTime(track, t, until, perUnit));
     }
     return std::max(0.0f, next - t);
 }

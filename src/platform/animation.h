@@ -2,6 +2,7 @@
 // Animation: clips are data (keyframes on scale, position, rotation, colour, alpha, active,
 // fill of objects below the animated one) with events that call named operations on the
 // animated object's components. An Animator holds named states, each playing one clip.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -57,10 +58,19 @@ public:
     // end is reached). A clip that does not loop stops at its end, holding its last frame.
     // Position keys move a UI object's anchored position, any other object's local position.
     void advance(float dt);
+    // How many visible steps one unit of a track's value makes on screen, for its target as
+    // it stands (a value's change is its distance: the length of a move, the largest change
+    // of a scale's axes or a colour's channels); 0 or less when not known.
+    using VisibleSteps = std::function<float(const AnimTrack&)>;
     // Clip seconds from the current time until the pose may change, an event falls due or
     // the clip ends or wraps: 0 while something moves now, +infinity when nothing ever will
     // (not playing). A held pose (two equal keys) asks for no frames until it moves again.
-    float secondsToNextChange() const;
+    // Given `steps`, a track moves "now" only once its value, along its own curve, will have
+    // changed by a visible step from the current pose; tracks it knows nothing of move now.
+    float secondsToNextChange(const VisibleSteps& steps = {}) const;
+    // How far ahead a visible step is looked for, in clip seconds, and how finely.
+    static constexpr float kStepSearch = 1.0f / 240.0f;
+    static constexpr float kStepHorizon = 1.0f;
     // Whether the playing clip calls code (events, or tracks switching objects on and off).
     bool clipRunsCode() const;
 

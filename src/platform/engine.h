@@ -79,6 +79,12 @@ public:
     // The real time (clock().realTime) by which the next frame is needed: the current one
     // when something moves now, +infinity when only input can change anything.
     double nextFrameDue() const;
+    // Output pixels per logical screen pixel of what shows the game (the window's scale; 1
+    // for the headless backend). An animation asks for its next frame once its pose has
+    // moved by about half an output pixel, so the same clip asks for fewer frames in a
+    // smaller window.
+    float outputScale() const { return outputScale_; }
+    void setOutputScale(float scale) { outputScale_ = scale > 0 ? scale : 1; }
     // Any thread: wakes a window sleeping between frames (an answer for the main thread
     // arrived). Does nothing on a backend that does not sleep.
     void wake();
@@ -198,6 +204,7 @@ private:
     std::string appId_ = "com.doubletake.game";
     float listenerVolume_ = 1;
     float uiScale_ = 1;
+    float outputScale_ = 1;
     bool background_ = false;
     bool playerAway_ = false;
     bool quitting_ = false;

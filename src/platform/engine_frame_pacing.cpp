@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "animation.h"
+#include "animation_reach.h"
 #include "clock_seconds.h"
 #include "engine_internals.h"
 #include "ui/panel_group.h"
@@ -85,13 +86,14 @@ double Engine::nextFrameDue() const {
         }
         if (due <= now) return now;
     }
-    // An animation needs frames while its pose moves, and the one where its next key, event
-    // or end falls.
+    // An animation needs a frame once its pose will have moved visibly, and the one where its
+    // next key, event or end falls.
     const bool gameTimeRuns = !background_ && clock_.timeScale > 0;
     for (const Animator* a : findAllByType<Animator>()) {
         if (!a->isActiveAndEnabled() || !a->isPlaying() || !(a->speed > 0)) continue;
         if ((!a->unscaledTime && !gameTimeRuns) || unseenAndSilent(*a)) continue;
-        const double clipSeconds = a->secondsToNextChange();
+        const double clipSeconds = a->secondsToNextChange(
+            [&](const AnimTrack& track) { return visibleStepsPerUnit(*a, track, outputScale_); });
         if (clipSeconds <= 0) return now;
         const double perReal = a->speed * (a->unscaledTime ? 1.0 : clock_.timeScale);
         due = std::min(due, now + clipSeconds / perReal);

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "platform/animation.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/panel_group.h"
 #include "probe.h"
 
@@ -105,6 +107,54 @@ TEST_F(FramePacing, AnAnimationAsksForFramesWhileItsPoseMovesAndForTheEndOfAHold
     EXPECT_TRUE(std::isinf(engine.nextFrameDue())) << "inside a closed panel";
     a->states["Go"].events.push_back({1.5f, "Ping", ""});
     EXPECT_EQ(due(), 0) << "with an event to call";
+}
+
+TEST_F(FramePacing, AnAnimationOnACanvasAsksForAFrameOnceItsPoseHasMovedVisibly) {
+    // A 100 x 100 box on a 1920 x 1080 canvas, one logical pixel per unit; a visible step is
+    // half an output pixel of movement, or one level of a colour channel.
+    struct Case {
+        const char* what;
+        AnimProperty property;
+        float from, to;      // over the clip's one second
+        float outputScale;
+        double firstStep;    // seconds until it has moved one step
+    };
+    const double corner = std::hypot(50.0, 50.0);
+    const Case cases[] = {
+        {"a quick move", AnimProperty::Position, 0, 600, 1, 0.5 / 600},
+        {"a slow move", AnimProperty::Position, 0, 6, 1, 0.5 / 6},
+        {"the same move in a window half as big", AnimProperty::Position, 0, 6, 0.5, 1.0 / 6},
+        {"a slow turn", AnimProperty::Rotation, 0, 6, 1, 0.5 / corner * 180 / 3.14159265 / 6},
+        {"a slow growth", AnimProperty::Scale, 1, 1.06f, 1, 0.5 / corner / 0.06},
+        {"a slow fade", AnimProperty::Alpha, 0, 0.1f, 1, 1.0 / 255 / 0.1},
+        {"a move too small to show before its clip ends", AnimProperty::Position, 0, 0.2f, 1, 1.0},
+    };
+    SceneObject* root = engine.createObject("Canvas");
+    root->addComponent<Canvas>();
+    for (const Case& c : cases) {
+        SceneObject* o = engine.createObject("Box", root);
+        o->rect().sizeDelta = {100, 100};
+        o->addComponent<Image>();
+        AnimTrack track;
+        track.property = c.property;
+        // Positions move along x; scales grow on both axes.
+        const bool both = c.property == AnimProperty::Scale;
+        track.keys = {{0, {c.from, both ? c.from : 0, 1, 0}}, {1, {c.to, both ? c.to : 0, 1, 0}}};
+        AnimationClip clip;
+        clip.length = 1;
+        clip.tracks = {track};
+        auto* a = o->addComponent<Animator>();
+        a->states["Go"] = clip;
+        engine.setOutputScale(c.outputScale);
+        a->play("Go");
+        engine.frame(1e-4);
+        // Found in search steps, so at most one step late.
+        EXPECT_GE(due(), c.firstStep - 1e-3) << c.what;
+        EXPECT_LE(due(), c.firstStep + Animator::kStepSearch + 1e-3) << c.what;
+        engine.destroy(o);
+        frames(1);
+    }
+    engine.setOutputScale(1);
 }
 
 }  // namespace

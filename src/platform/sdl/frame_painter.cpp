@@ -121,9 +121,11 @@ std::vector<DamageItem> FramePainter::damageItems(const std::vector<DrawItem>& i
 void FramePainter::paint(const std::vector<DrawItem>& items, const Letterbox& box, Color background,
                          const FrameExtras& extras, const std::vector<SDL_Rect>* only) {
     ++paints_;
-    // Copies not drawn in the last second or so of frames go (a resize makes new ones).
+    paintMs_ = SDL_GetTicks64();
+    // Copies not drawn for a while go (a resize makes new ones).
     for (auto it = baked_.begin(); it != baked_.end();) {
-        if (paints_ - it->second.lastUsed > 60) {
+        const Baked& b = it->second;
+        if (paints_ - b.lastUsed > kKeepUnusedPaints && paintMs_ - b.lastUsedMs > kKeepUnusedMs) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = baked_.erase(it);
         } else {
@@ -286,6 +288,7 @@ SDL_Texture* FramePainter::baked(const std::string& path, const TextureCache::Te
     if (fresh) b.firstSeen = paints_;
     const bool seenLastPaint = !fresh && b.lastUsed >= paints_ - 1 && b.firstSeen < paints_;
     b.lastUsed = paints_;
+    b.lastUsedMs = paintMs_;
     if (b.texture || !seenLastPaint || touchOnly_) return b.texture;
 
     // A plain box is the same in every row: a strip of it is enough, copied row by row.
@@ -341,6 +344,7 @@ SDL_Texture* FramePainter::bakedTurned(const std::string& path, const TextureCac
     auto [it, fresh] = baked_.try_emplace(BakeKey{path, w, h, -1, colourKey, halfDegrees});
     Baked& b = it->second;
     b.lastUsed = paints_;
+    b.lastUsedMs = paintMs_;
     if (fresh) b.firstSeen = paints_;
     // A wobble comes back to its angles: a second sighting in a later paint makes the copy.
     if (b.texture || b.firstSeen == paints_ || touchOnly_) return b.texture;

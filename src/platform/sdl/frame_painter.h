@@ -97,6 +97,7 @@ private:
     struct Baked {
         SDL_Texture* texture = nullptr;  // null: seen once, not made yet
         long long lastUsed = 0;
+        Uint64 lastUsedMs = 0;  // SDL ticks of that paint
         long long firstSeen = 0;  // no copy in the paint that first sees it: a first frame stays short
     };
     SDL_Renderer* renderer_;
@@ -107,6 +108,11 @@ private:
     // and labels of items outside a partial paint stay), and draws nothing.
     bool touchOnly_ = false;
     long long paints_ = 0;
+    Uint64 paintMs_ = 0;  // SDL ticks when the current paint began
+    // A copy goes once it was left out of this many paints and this long: a loop of a few
+    // seconds (a wobble, a pulse) comes back to its copies instead of making them again.
+    static constexpr long long kKeepUnusedPaints = 60;
+    static constexpr Uint64 kKeepUnusedMs = 3000;
     std::map<BakeKey, Baked> baked_;
 };
 

@@ -360,6 +360,7 @@ void SdlBackend::present(Engine& engine) {
     // their way, frames keep coming.
     if (textures_->uploadDecoded() > 0) engine.requestFrameIn(kUploadPeriod);
     updateLetterbox();
+    engine.setOutputScale(box_.scale);
     // A bigger window than the pictures were reduced for: decode them again, in parallel.
     if (textures_->setDecodeScale(box_.scale)) {
         TextureCache::Sizes sizes;
