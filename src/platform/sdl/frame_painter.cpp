@@ -122,10 +122,14 @@ void FramePainter::paint(const std::vector<DrawItem>& items, const Letterbox& bo
                          const FrameExtras& extras, const std::vector<SDL_Rect>* only) {
     ++paints_;
     paintMs_ = SDL_GetTicks64();
-    // Copies not drawn for a while go (a resize makes new ones).
+    // Copies not drawn for a while go (a resize makes new ones); over the budget, those left
+    // out of the last paints go at once.
+    long long kept = 0;
+    for (const auto& [key, b] : baked_) kept += b.pixels;
     for (auto it = baked_.begin(); it != baked_.end();) {
         const Baked& b = it->second;
-        if (paints_ - b.lastUsed > kKeepUnusedPaints && paintMs_ - b.lastUsedMs > kKeepUnusedMs) {
+        if (paints_ - b.lastUsed > kKeepUnusedPaints && (paintMs_ - b.lastUsedMs > kKeepUnusedMs || kept > kKeepPixels)) {
+            kept -= b.pixels;
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = baked_.erase(it);
         } else {
@@ -321,6 +325,7 @@ SDL_Texture* FramePainter::baked(const std::string& path, const TextureCache::Te
     }
     SDL_SetRenderTarget(renderer_, previous);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    b.pixels = static_cast<long long>(w) * h;
     return b.texture = t;
 }
 
@@ -362,6 +367,7 @@ SDL_Texture* FramePainter::bakedTurned(const std::string& path, const TextureCac
     SDL_RenderCopyExF(renderer_, tex.texture, nullptr, &centred, halfDegrees * 0.5, nullptr, SDL_FLIP_NONE);
     SDL_SetRenderTarget(renderer_, previous);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    b.pixels = static_cast<long long>(turnedW) * turnedH;
     return b.texture = t;
 }
 

@@ -98,6 +98,7 @@ private:
         SDL_Texture* texture = nullptr;  // null: seen once, not made yet
         long long lastUsed = 0;
         Uint64 lastUsedMs = 0;  // SDL ticks of that paint
+        long long pixels = 0;   // of the copy, once made
         long long firstSeen = 0;  // no copy in the paint that first sees it: a first frame stays short
     };
     SDL_Renderer* renderer_;
@@ -113,6 +114,8 @@ private:
     // seconds (a wobble, a pulse) comes back to its copies instead of making them again.
     static constexpr long long kKeepUnusedPaints = 60;
     static constexpr Uint64 kKeepUnusedMs = 3000;
+    // While the copies hold more pixels than this (16 MB), the paints alone count.
+    static constexpr long long kKeepPixels = 4 << 20;
     std::map<BakeKey, Baked> baked_;
 };
 
