@@ -1,7 +1,7 @@
 #!/bin/sh
 # Launch to the first drawn level frame: the game against the bare program (bare_launch),
-# measured in the same run, turn about, under /usr/bin/time -v. Prints each run's wall
-# seconds, CPU seconds (user + system) and peak memory, then the medians and the ratios
+# measured in the same run, turn about, under /usr/bin/time -v. Prints the medians of wall
+# seconds, CPU seconds (user + system), peak memory and page faults, and the ratios
 # game / bare.
 #
 #   bench/launch_vs_bare.sh [BUILD_DIR] [RUNS] [WIDTHxHEIGHT]
@@ -36,13 +36,14 @@ use_display
 "$game" --data-dir "$work/data" --scene magicKingdomLevel1 --window-size "$size" --exit-after 0 >/dev/null 2>&1 || true
 store="$work/data/prefs.sqlite"
 
-# One run under time -v: "wall cpu peak_kb".
+# One run under time -v: "wall cpu peak_kb page_faults".
 measure() {
     /usr/bin/time -v -o "$work/time.txt" "$@" >/dev/null 2>&1 || true
     awk -F': ' '
         /Elapsed \(wall clock\)/ { n = split($2, p, ":"); wall = (n == 3 ? p[1] * 3600 + p[2] * 60 + p[3] : p[1] * 60 + p[2]) }
         /User time/ { user = $2 } /System time/ { sys = $2 } /Maximum resident/ { rss = $2 }
-        END { printf "%.3f %.3f %d\n", wall, user + sys, rss }' "$work/time.txt"
+        /Minor \(reclaiming a frame\) page faults/ { minor = $2 } /Major \(requiring I\/O\) page faults/ { major = $2 }
+        END { printf "%.3f %.3f %d %d\n", wall, user + sys, rss, minor + major }' "$work/time.txt"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
@@ -57,13 +58,15 @@ while [ "$i" -lt "$runs" ]; do
 done
 
 echo "runs: $runs each, turn about, window $size"
-printf '%-6s %8s %8s %10s\n' "" wall_s cpu_s peak_MB
+printf '%-6s %8s %8s %10s %8s\n' "" wall_s cpu_s peak_MB faults
 for who in game bare; do
     w=$(cut -d' ' -f1 "$work/$who.txt" | median)
     c=$(cut -d' ' -f2 "$work/$who.txt" | median)
     m=$(cut -d' ' -f3 "$work/$who.txt" | median)
-    printf '%-6s %8.3f %8.3f %10.1f\n' "$who" "$w" "$c" "$(echo "$m / 1024" | bc -l)"
-    eval "${who}_w=$w ${who}_c=$c ${who}_m=$m"
+    f=$(cut -d' ' -f4 "$work/$who.txt" | median)
+    printf '%-6s %8.3f %8.3f %10.1f %8d\n' "$who" "$w" "$c" "$(echo "$m / 1024" | bc -l)" "$f"
+    eval "${who}_w=$w ${who}_c=$c ${who}_m=$m ${who}_f=$f"
 done
-printf 'ratio  %8.2f %8.2f %10.2f   (game / bare, medians)\n' \
-    "$(echo "$game_w / $bare_w" | bc -l)" "$(echo "$game_c / $bare_c" | bc -l)" "$(echo "$game_m / $bare_m" | bc -l)"
+printf 'ratio  %8.2f %8.2f %10.2f %8.2f   (game / bare, medians)\n' \
+    "$(echo "$game_w / $bare_w" | bc -l)" "$(echo "$game_c / $bare_c" | bc -l)" "$(echo "$game_m / $bare_m" | bc -l)" \
+    "$(echo "$game_f / $bare_f" | bc -l)"
