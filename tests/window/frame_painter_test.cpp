@@ -314,13 +314,20 @@ TEST(FramePainter, BakedCopiesLookLikeDirectDrawing) {
     baked.draw(items);
     baked.draw(items);  // the second frame at the same sizes draws from copies
     EXPECT_EQ(baked.painter.bakedCount(), 4u);
-    int worst = 0;
-    for (int y = 0; y < 360; y += 3)
-        for (int x = 0; x < 640; x += 3) {
-            const Rgba a = direct.canvas.at(x, y), b = baked.canvas.at(x, y);
-            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-        }
-    EXPECT_LE(worst, 4);
+    // A new scene's first frame makes its copies as it first draws.
+    Paint firstSight(640, 360, FramePainter::Bake::Always);
+    firstSight.painter.copyAtFirstSight();
+    firstSight.draw(items);
+    EXPECT_EQ(firstSight.painter.bakedCount(), 4u);
+    for (Paint* p : {&baked, &firstSight}) {
+        int worst = 0;
+        for (int y = 0; y < 360; y += 3)
+            for (int x = 0; x < 640; x += 3) {
+                const Rgba a = direct.canvas.at(x, y), b = p->canvas.at(x, y);
+                worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            }
+        EXPECT_LE(worst, 4);
+    }
 
     // A colour that changes every frame (a fade) is drawn directly instead of being baked
     // anew each time.

@@ -135,29 +135,32 @@ TEST(TextureCache, BackgroundWorkNoSceneWantsIsDropped) {
 
 TEST(TextureCache, BigPicturesAreHeldAtTheSizeTheWindowShows) {
     TempFolder tmp;
-    writePng(tmp.file("art.png"), 1024, 600, false, [](int x, int y) { return Rgba{x & 255, y & 255, 9, 255}; });
+    writePng(tmp.file("art.png"), 1400, 800, false, [](int x, int y) { return Rgba{x & 255, y & 255, 9, 255}; });
+    writePng(tmp.file("ribbon.png"), 900, 200, true, [](int x, int) { return Rgba{x & 255, 0, 0, 255}; });
     writePng(tmp.file("icon.png"), 200, 200, true, [](int x, int) { return Rgba{x, 0, 0, 255}; });
     Cache c(tmp);
 
-    // Not held ahead of time in the background: decoded when drawn.
-    c.textures.preloadInBackground({"art.png", "icon.png"});
+    // Art of a megapixel or more is not held ahead of time in the background: it is decoded
+    // when drawn. Smaller pictures, wide ones too, are.
+    c.textures.preloadInBackground({"art.png", "ribbon.png", "icon.png"});
     while (c.textures.uploadDecoded(1.0) > 0) std::this_thread::yield();
     EXPECT_FALSE(c.textures.has("art.png"));
+    EXPECT_TRUE(c.textures.has("ribbon.png"));
     EXPECT_TRUE(c.textures.has("icon.png"));
 
     c.textures.setDecodeScale(0.5f);
     const TextureCache::Texture& half = c.textures.get("art.png");
-    EXPECT_EQ(half.width, 512);
-    EXPECT_EQ(half.height, 300);
+    EXPECT_EQ(half.width, 700);
+    EXPECT_EQ(half.height, 400);
     EXPECT_FLOAT_EQ(half.scale, 0.5f);
     EXPECT_EQ(c.textures.get("icon.png").width, 200) << "small pictures keep every pixel";
 
     EXPECT_FALSE(c.textures.setDecodeScale(0.52f)) << "a few pixels more window decodes nothing again";
     EXPECT_TRUE(c.textures.setDecodeScale(0.8f));
     EXPECT_FALSE(c.textures.has("art.png"));
-    EXPECT_EQ(c.textures.get("art.png").width, 820);
+    EXPECT_EQ(c.textures.get("art.png").width, 1120);
     EXPECT_TRUE(c.textures.setDecodeScale(0.95f));
-    EXPECT_EQ(c.textures.get("art.png").width, 1024) << "a reduction that saves little holds the picture whole";
+    EXPECT_EQ(c.textures.get("art.png").width, 1400) << "a reduction that saves little holds the picture whole";
 
     // A world picture reduced to exactly the size it is drawn at.
     c.textures.retainOnly({});

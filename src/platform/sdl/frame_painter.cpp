@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <unordered_map>
+#include <utility>
 
 #include "frame_hash.h"
 #include "image_geometry.h"
@@ -122,6 +123,7 @@ void FramePainter::paint(const std::vector<DrawItem>& items, const Letterbox& bo
                          const FrameExtras& extras, const std::vector<SDL_Rect>* only) {
     ++paints_;
     paintMs_ = SDL_GetTicks64();
+    copyingAtFirstSight_ = std::exchange(copyAtFirstSight_, false);
     // Copies not drawn for a while go (a resize makes new ones); over the budget, those left
     // out of the last paints go at once.
     long long kept = 0;
@@ -290,7 +292,8 @@ SDL_Texture* FramePainter::baked(const std::string& path, const TextureCache::Te
     auto [it, fresh] = baked_.try_emplace(key);
     Baked& b = it->second;
     if (fresh) b.firstSeen = paints_;
-    const bool seenLastPaint = !fresh && b.lastUsed >= paints_ - 1 && b.firstSeen < paints_;
+    const bool seenLastPaint =
+        copyingAtFirstSight_ || (!fresh && b.lastUsed >= paints_ - 1 && b.firstSeen < paints_);
     b.lastUsed = paints_;
     b.lastUsedMs = paintMs_;
     if (b.texture || !seenLastPaint || touchOnly_) return b.texture;
@@ -352,7 +355,7 @@ SDL_Texture* FramePainter::bakedTurned(const std::string& path, const TextureCac
     b.lastUsedMs = paintMs_;
     if (fresh) b.firstSeen = paints_;
     // A wobble comes back to its angles: a second sighting in a later paint makes the copy.
-    if (b.texture || b.firstSeen == paints_ || touchOnly_) return b.texture;
+    if (b.texture || (b.firstSeen == paints_ && !copyingAtFirstSight_) || touchOnly_) return b.texture;
 
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_Texture* t = targetTexture(turnedW, turnedH);

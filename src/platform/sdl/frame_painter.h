@@ -44,10 +44,15 @@ public:
     // The visible items as FrameDamage compares them: keyed by their object, kind and order
     // among that object's items, with their look and bounds.
     std::vector<DamageItem> damageItems(const std::vector<DrawItem>& items, const Letterbox& box, Vec2 shake);
-    // Copies made so far and still kept.
     // Renders the labels of the visible texts ahead of the first paint (a new scene's first
     // frame), so that work can overlap the pictures' decoding.
     void renderTexts(const std::vector<DrawItem>& items, const Letterbox& box);
+    // The next paint makes its copies as it first draws the pictures, instead of at their
+    // second sighting: for a new scene's first frame, whose pictures mostly stay, so the
+    // frames after it do not make them all at once. Drawing from a fresh copy costs about
+    // what drawing the picture scaled would.
+    void copyAtFirstSight() { copyAtFirstSight_ = true; }
+    // Copies made so far and still kept.
     size_t bakedCount() const {
         size_t n = 0;
         for (const auto& [key, b] : baked_) n += b.texture != nullptr;
@@ -108,6 +113,8 @@ private:
     // While set, drawing only marks what would be drawn as still in use (the baked copies
     // and labels of items outside a partial paint stay), and draws nothing.
     bool touchOnly_ = false;
+    bool copyAtFirstSight_ = false;  // for the next paint
+    bool copyingAtFirstSight_ = false;  // in this paint
     long long paints_ = 0;
     Uint64 paintMs_ = 0;  // SDL ticks when the current paint began
     // A copy goes once it was left out of this many paints and this long: a loop of a few

@@ -350,6 +350,7 @@ void SdlBackend::preload(const Engine& engine) {
     ensurePainter(engine);
     const std::vector<DrawItem> items = buildDrawList(engine);
     textures_->preload(drawn, 0, sizes, [&] { painter_->renderTexts(items, box_); });
+    painter_->copyAtFirstSight();
     laterPictures_ = pictures;
     redraw();
 }

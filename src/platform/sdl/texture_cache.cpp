@@ -268,7 +268,7 @@ void TextureCache::decodeBackgroundJob(Job& job, std::unique_lock<std::mutex>& l
     const float scale = decodeScale_;
     lock.unlock();
     const PictureHeader size = file.empty() ? PictureHeader{} : readPictureHeader(file);
-    const bool big = size.width >= kBigPicture || size.height >= kBigPicture;
+    const bool big = static_cast<long long>(size.width) * size.height >= kDeferPixels;
     Decoded result = file.empty() || big ? Decoded{} : decode(file, scale);
     lock.lock();
     job.deferred = big;

@@ -68,10 +68,12 @@ public:
     // first runs `meanwhile` (other work of the same frame) when one is given.
     void preload(const std::vector<std::string>& paths, unsigned threads = 0, const Sizes& sizes = {},
                  const std::function<void()>& meanwhile = {});
-    // Queues every picture of `paths` not yet cached or queued for background decoding. Big
-    // pictures (kBigPicture or more on a side, by their file's header) are left to be decoded
-    // when first drawn: held ahead of time, full-screen art that may never show (an
-    // advertisement's, a loading screen's) would cost megabytes each.
+    // Queues every picture of `paths` not yet cached or queued for background decoding.
+    // Pictures of kDeferPixels or more (by their file's header) are left to be decoded when
+    // first drawn: held ahead of time, full-screen art that may never show (an
+    // advertisement's, a loading screen's) would cost megabytes each. Smaller ones (a panel's
+    // wide ribbon) are decoded ahead, so the frame that first shows them does not.
+    static constexpr long long kDeferPixels = 1 << 20;
     void preloadInBackground(const std::vector<std::string>& paths);
     // Uploads decoded background pictures: at least one when any is ready, then more while
     // `budgetSeconds` of this call are left. Returns how many are still queued or decoding.
