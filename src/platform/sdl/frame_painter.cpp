@@ -489,7 +489,7 @@ const TextCache::Label* FramePainter::labelFor(const DrawItem& item, const Rect&
 
 void FramePainter::renderTexts(const std::vector<DrawItem>& items, const Letterbox& box) {
     for (const DrawItem& item : items)
-        if (item.kind == DrawItem::Text && item.color.a > 0) labelFor(item, box.toOutput(item.screenRect), box.scale);
+        if (item.kind == DrawItem::Text) labelFor(item, box.toOutput(item.screenRect), box.scale);
 }
 
 Rect FramePainter::labelRect(const DrawItem& item, const TextCache::Label& label, const Rect& dst) {

@@ -44,8 +44,9 @@ public:
     // The visible items as FrameDamage compares them: keyed by their object, kind and order
     // among that object's items, with their look and bounds.
     std::vector<DamageItem> damageItems(const std::vector<DrawItem>& items, const Letterbox& box, Vec2 shake);
-    // Renders the labels of the visible texts ahead of the first paint (a new scene's first
-    // frame), so that work can overlap the pictures' decoding.
+    // Renders the labels of the texts ahead of the first paint (a new scene's first frame),
+    // so that work can overlap the pictures' decoding; texts of closed panels too, which
+    // readies their fonts at the sizes they fit at for the frame that opens the panel.
     void renderTexts(const std::vector<DrawItem>& items, const Letterbox& box);
     // The next paint makes its copies as it first draws the pictures, instead of at their
     // second sighting: for a new scene's first frame, whose pictures mostly stay, so the
