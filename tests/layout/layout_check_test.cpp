@@ -307,6 +307,7 @@ TEST_F(LayoutCheck, LargerUiSizesGrowTheHudAndMenusAndLeaveThePicturesAlone) {
         {"1", "PictureRight", 1.0f},
         {"ClassicMenu", "Canvas/SoundButton", 1.2f},
         {"ClassicMenu", "Canvas/Promotions", 1.2f},
+        {"ClassicMenu", "Canvas/PlayButton", 1.1f},
         {"ClassicMenu", "Canvas/Corner/BackButton", 1.4f},
         {"LevelSelect2", "Canvas/Page/8", 1.2f},
         {"LevelSelect2", "Canvas/Title", 1.2f},
