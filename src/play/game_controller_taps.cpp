@@ -55,9 +55,10 @@ void GameController::Check(dt::Vec3 screenPosition) {
     dt::BoxCollider2D* c = hit.collider.get();
     if (!c) {
         const dt::Vec2 w = tapWorld(screenPosition.xy());
-        if (!relaxed_) gameDurationTime -= kMissPenalty;  // the bar shows it at the countdown's next tick
+        const float penalty = relaxed_ ? 0 : kMissPenalty;
+        gameDurationTime -= penalty;  // the bar shows it at the countdown's next tick
         dt::SceneObject* marker = placeMarker(missedHit, dt::Vec3(w.x, w.y, 0));
-        if (marker && !relaxed_) feedback_.missed(*marker, static_cast<int>(kMissPenalty));
+        if (marker) feedback_.missed(*marker, static_cast<int>(penalty));
         playSound(&AudioManager::PlayMissedHitSound);
         if (store().isVibrationOn) engine().vibrate();
         return;

@@ -59,9 +59,15 @@ void LevelFeedback::showTime(float secondsLeft, const float borders[3]) {
 
 void LevelFeedback::found() { play(counterHolder_.get(), "Bump"); }
 
+// A miss that costs nothing (no clock running) shows only its cross: no seconds, no flash.
 void LevelFeedback::missed(dt::SceneObject& missMarker, int penaltySeconds) {
+    dt::SceneObject* penalty = missMarker.childByName("Penalty");
+    if (penaltySeconds <= 0) {
+        if (penalty) penalty->setActive(false);
+        return;
+    }
     play(barHolder_.get(), "Flash");
-    if (dt::Text* t = textOf(missMarker.childByName("Penalty"))) t->text = "-" + std::to_string(penaltySeconds);
+    if (dt::Text* t = textOf(penalty)) t->text = "-" + std::to_string(penaltySeconds);
 }
 
 void LevelFeedback::hintRevealed(dt::SceneObject& hitMarker) { play(&hitMarker, "HintReveal"); }

@@ -38,6 +38,7 @@ public:
     void showTime(float secondsLeft, const float borders[3]);
 
     void found();
+    // penaltySeconds 0: the miss cost nothing, its marker shows only the cross.
     void missed(dt::SceneObject& missMarker, int penaltySeconds);
     void hintRevealed(dt::SceneObject& hitMarker);
     // Called with every hint count shown; a count that rose shows "+N hints".

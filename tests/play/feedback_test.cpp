@@ -4,6 +4,7 @@
 #include "platform/animation.h"
 #include "platform/draw_list.h"
 #include "play/level_feedback.h"
+#include "progress/player_options.h"
 
 namespace play_test {
 namespace {
@@ -62,6 +63,31 @@ TEST_F(Feedback, MissShowsItsCostAndFlashesTheBarAFindBumpsTheCounter) {
     tapDifference("ObjFirst/" + differenceNames()[0]);
     EXPECT_TRUE(playing(object(kCounter), "Bump"));
     for (dt::SceneObject* m : markers(true)) EXPECT_TRUE(playing(*m, "Pop"));
+}
+
+// The seconds a miss cost as the frame draws them ("-15"), if any.
+bool penaltyDrawn(dt::Engine& engine) {
+    for (const dt::DrawItem& item : dt::buildDrawList(engine))
+        if (item.kind == dt::DrawItem::Text && item.color.a > 0 && item.text->text == "-15") return true;
+    return false;
+}
+
+// Without a clock (relaxed mode) a miss costs nothing, so its mark shows only the cross: no
+// seconds rising beside it, no flash of the bar, and the clock keeps what it had.
+TEST_F(Feedback, AMissShowsItsCostOnlyWhenTheClockRuns) {
+    for (const bool relaxed : {false, true}) {
+        SCOPED_TRACE(relaxed ? "relaxed" : "timed");
+        freshInstall();
+        prefs().setInt(game::kRelaxedKey, relaxed ? 1 : 0);
+        startLevel("magicKingdom", 2);
+        tapWorld(emptyPoint(e()));
+        waitSeconds(0.3);
+        ASSERT_EQ(markers(false).size(), 1u);
+        EXPECT_EQ(penaltyDrawn(e()), !relaxed);
+        EXPECT_EQ(playing(object(kBar), "Flash"), !relaxed);
+        waitSeconds(1.2);
+        EXPECT_EQ(controller().timeLeft(), relaxed ? 180 : 180 - 15 - 1);
+    }
 }
 
 // A hint's two marks first say "look here" (a shade closing in around the difference, a
