@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/animation.h"
 #include "platform/engine.h"
 #include "platform/ui/image.h"
 #include "progress/global_variables.h"
@@ -151,6 +152,21 @@ void GameLevelSelect::PlaySelectedLevel(int levelIndex) {
     store->currentLevelIndex = levelIndex;
 }
 
+dt::SceneObject* GameLevelSelect::levelButton(int levelIndex) const {
+    const int page = (levelIndex - 1) / kButtonsPerPage;
+    if (levelIndex < 1 || page >= static_cast<int>(subChapters.size())) return nullptr;
+    dt::SceneObject* p = subChapters[static_cast<std::size_t>(page)].get();
+    return p ? p->childByName(std::to_string(levelIndex)) : nullptr;
+}
+
+void GameLevelSelect::LockedLevelPressed(int levelIndex) {
+    if (dt::SceneObject* button = levelButton(levelIndex))
+        if (dt::SceneObject* lock = button->find(std::string(kLockName) + "/Lock"))
+            if (auto* animator = lock->getComponent<dt::Animator>()) animator->play("Wiggle");
+    if (levelIndex > 1)
+        engine().notify(engine().strings().text("menu.levels.locked", {{"n", engine().strings().number(levelIndex - 1)}}));
+}
+
 void GameLevelSelect::reflect(dt::TypeBuilder<GameLevelSelect>& t) {
     t.field("subChapters", &GameLevelSelect::subChapters)
         .field("subChapterTitle", &GameLevelSelect::subChapterTitle)
@@ -160,6 +176,7 @@ void GameLevelSelect::reflect(dt::TypeBuilder<GameLevelSelect>& t) {
         .op("NextSubChapter", &GameLevelSelect::NextSubChapter)
         .op("PreviousSubChapter", &GameLevelSelect::PreviousSubChapter)
         .op("PlaySelectedLevel", &GameLevelSelect::PlaySelectedLevel)
+        .op("LockedLevelPressed", &GameLevelSelect::LockedLevelPressed)
         .op("SetSubChapterLevelButtons", &GameLevelSelect::SetSubChapterLevelButtons);
 }
 

@@ -48,6 +48,9 @@ public:
     // not tested here: the lock overlay covers a locked button so it cannot be pressed.
     void PlaySelectedLevel(int levelIndex);
     void SetSubChapterLevelButtons();  // fills all 24 buttons from the stored stars
+    // A press on a locked level's lock: the lock wiggles and a notice says which level
+    // opens it ("finish level 4 first").
+    void LockedLevelPressed(int levelIndex);
 
     void onCreated() override;
     static void reflect(dt::TypeBuilder<GameLevelSelect>& t);
@@ -58,6 +61,7 @@ private:
     void hideAllPages();
     void fillLevelButton(dt::SceneObject& button, const std::string& chapter);
     int storedStars(const std::string& chapter, int level) const;
+    dt::SceneObject* levelButton(int levelIndex) const;  // null past the pages
     int pagesInUse() const;  // 4 for a chapter; fewer for a small pack
 };
 

@@ -76,6 +76,9 @@ public:
     void SetCompleteTitleText();
     void SetButtonInteractible();
     void NextLevelButton();
+    // The lock over Next: it wiggles, and in a relaxed round the note saying how the next
+    // level opens pulses.
+    void NextLockedButton();
 
     // --- hints -----------------------------------------------------------------------------
     void HintButton();
@@ -155,6 +158,9 @@ private:
     void recordResult(int stars);
     void recordRelaxedResult();
     int storedTimedStars() const;  // the current level's best timed result
+    // Whether this result lets the player on: timed stars now, or, in a relaxed round, the
+    // timed stars of before.
+    bool nextLevelOpen() const;
     void saveChapterGain(const std::string& chapter, int gain, std::map<std::string, int> result);
     // Wiring.
     bool wire();

@@ -4,6 +4,7 @@
 
 #include "ads/ads_manager.h"
 #include "audio/audio_manager.h"
+#include "platform/animation.h"
 #include "platform/debug_check.h"
 #include "platform/engine.h"
 #include "platform/prefs.h"
@@ -86,9 +87,8 @@ dt::Routine GameController::GameOver() {
     dt::PanelGroup& complete = *completePanel;
     // The zero-star cover sits over Next: a lost level offers only Retry, Home and levels. A
     // relaxed round offers Next only when the timed stars have opened the next level.
-    const bool nextOpen = relaxed_ ? storedTimedStars() > 0 : numberOfStarsAchieved > 0;
     if (complete.object().childCount() > 0)
-        complete.object().child(complete.object().childCount() - 1)->setActive(!nextOpen);
+        complete.object().child(complete.object().childCount() - 1)->setActive(!nextLevelOpen());
     OpenCompleteMenu();
     co_return;
 }
@@ -101,6 +101,10 @@ void GameController::recordResult(int stars) {
     const int stored = engine().prefs().getInt(key, 0, kLevelStarsRange);
     if (stored >= stars) return;
     saveChapterGain(gv.currentChapterName, stars - stored, {{key, stars}});
+}
+
+bool GameController::nextLevelOpen() const {
+    return relaxed_ ? storedTimedStars() > 0 : numberOfStarsAchieved > 0;
 }
 
 int GameController::storedTimedStars() const {
@@ -136,7 +140,9 @@ void GameController::OpenCompleteMenu() {
         t->setText(engine().strings().number(total) + "/" + engine().strings().number(maxStarsOf(store().currentChapterName)));
     SetCompleteTitleText();
     if (dt::Text* t = childText(complete, "TotalStarsLabel"))
-        t->setKey(relaxed_ ? "level.complete.relaxed_note" : "level.complete.chapter_stars");
+        t->setKey(!relaxed_        ? "level.complete.chapter_stars"
+                  : nextLevelOpen() ? "level.complete.relaxed_note"
+                                    : "level.complete.relaxed_locked");
     ClosePanel(hitCanvas.get());
     OpenPanel(&complete);
     complete.interactable = false;  // shows and swallows taps; buttons wait for the stars
@@ -162,8 +168,7 @@ void GameController::SetButtonInteractible() {
 void GameController::NextLevelButton() {
     if (!wired_) return;
     GlobalVariables& gv = store();
-    if ((numberOfStarsAchieved >= 1 || (relaxed_ && storedTimedStars() >= 1)) &&
-        gv.currentLevelIndex == levelsIn(gv.currentChapterName)) {
+    if (nextLevelOpen() && gv.currentLevelIndex == levelsIn(gv.currentChapterName)) {
         OpenPanel(chapterDoneCanvas.get());
         return;
     }
@@ -173,6 +178,18 @@ void GameController::NextLevelButton() {
     // entered, and the current level stays the one on screen.
     gv.MoveToLevelOnLoad(next, gv.currentLevelIndex + 1);
     engine().loadScene(next);
+}
+
+void GameController::NextLockedButton() {
+    dt::PanelGroup* complete = completeCanvas.get();
+    if (!wired_ || !complete) return;
+    playSound(&AudioManager::PlaySoundButton);
+    const auto play = [&](const char* child, const char* state) {
+        if (dt::SceneObject* o = complete->object().childByName(child))
+            if (auto* a = o->getComponent<dt::Animator>()) a->play(state);
+    };
+    play("ZeroStarCover", "Wiggle");
+    if (relaxed_) play("TotalStarsLabel", "Bump");
 }
 
 }  // namespace game

@@ -186,6 +186,7 @@ void GameController::reflect(dt::TypeBuilder<GameController>& t) {
         .op("RetryLevelButton", &GameController::RetryLevelButton)
         .op("TutorialButton", &GameController::TutorialButton)
         .op("NextLevelButton", &GameController::NextLevelButton)
+        .op("NextLockedButton", &GameController::NextLockedButton)
         .op("HintButton", &GameController::HintButton)
         .op("OpenGetHintMenuButton", &GameController::OpenGetHintMenuButton)
         .op("GetHintButton", &GameController::GetHintButton)

@@ -4,6 +4,7 @@
 
 #include "menu_fixture.h"
 #include "menus/game_level_select.h"
+#include "platform/animation.h"
 #include "progress/pref_keys.h"
 
 namespace menus_test {
@@ -124,14 +125,28 @@ TEST_F(LevelSelectTest, PressingAnOpenLevelLoadsItsSceneAndMakesItCurrent) {
     }
 }
 
-TEST_F(LevelSelectTest, ALockedLevelCannotBePressed) {
-    startMenu();
-    const int before = store().currentLevelIndex;
-    press(buttonPath(2));
-    frames(2);
-    EXPECT_EQ(e().activeSceneName(), "magicKingdom_MainMenu");
-    EXPECT_EQ(store().currentLevelIndex, before);
-    EXPECT_FALSE(e().log().contains("Play Level: "));
+// A locked level stays shut, but the press is answered: a click, the lock wiggles, and a
+// notice in the player's language names the level that opens it.
+TEST_F(LevelSelectTest, ALockedLevelCannotBePressedAndSaysWhatOpensIt) {
+    const std::pair<const char*, const char*> languages[] = {{"en", "finish level 4 first"}, {"de", "schaffe erst Level 4"}};
+    for (auto [language, notice] : languages) {
+        SCOPED_TRACE(language);
+        freshInstall();
+        for (int level = 1; level <= 3; ++level) prefs().setInt(game::levelStarsKey("magicKingdom", level), 1);
+        startMenu();
+        ASSERT_TRUE(e().setLanguage(language));
+        const int before = store().currentLevelIndex;
+        takeSounds();
+        press(buttonPath(5));
+        frames(2);
+        EXPECT_EQ(e().activeSceneName(), "magicKingdom_MainMenu");
+        EXPECT_EQ(store().currentLevelIndex, before);
+        EXPECT_FALSE(e().log().contains("Play Level: "));
+        EXPECT_EQ(e().effects().notices, std::vector<std::string>{notice});
+        dt::Animator* wiggle = object(buttonPath(5) + "/LockedOverlay/Lock").getComponent<dt::Animator>();
+        EXPECT_TRUE(wiggle->isPlaying() && wiggle->currentState() == "Wiggle");
+        EXPECT_EQ(count(takeSounds(), "AudioManager/ButtonClick"), 1);
+    }
 }
 
 TEST_F(LevelSelectTest, ComingBackFromALevelShowsWhatItEarned) {

@@ -1,6 +1,7 @@
 // Relaxed mode: the clock stands still and a miss costs nothing; the finished round is kept
 // apart from the timed stars, never changing them nor opening the next level.
 #include "game_fixture.h"
+#include "platform/animation.h"
 #include "progress/player_options.h"
 
 namespace play_test {
@@ -10,6 +11,13 @@ using Relaxed = GameFixture;
 
 constexpr const char* kComplete = "Canvas/CanvasComplete";
 constexpr const char* kCover = "Canvas/CanvasComplete/ZeroStarCover";
+constexpr const char* kNote = "Canvas/CanvasComplete/TotalStarsLabel";
+constexpr const char* kClick = "AudioManager/ButtonClick";
+
+bool playing(dt::SceneObject& o, const char* state) {
+    auto* a = o.getComponent<dt::Animator>();
+    return a && a->isPlaying() && a->currentState() == state;
+}
 
 TEST_F(Relaxed, NoClockNoPenaltyAndTheStarsStayAsTheyWere) {
     struct Case {
@@ -43,8 +51,19 @@ TEST_F(Relaxed, NoClockNoPenaltyAndTheStarsStayAsTheyWere) {
         EXPECT_EQ(prefs().getInt("circusConquestLevelStars4", -1), c.storedStars);
         EXPECT_EQ(prefs().getInt("circusConquestTotalStars", -1), c.storedStars);
         EXPECT_FALSE(prefs().hasKey("circusConquestLevelStars5"));
-        // Next stays covered unless the timed stars already opened the next level.
-        EXPECT_EQ(object(kCover).activeSelf(), c.storedStars <= 0);
+        // Next stays covered unless the timed stars already opened the next level, and the
+        // note under the total says what opens it; a press on the lock points at the note.
+        const bool locked = c.storedStars <= 0;
+        EXPECT_EQ(object(kCover).activeSelf(), locked);
+        EXPECT_EQ(text(kNote), locked ? "play it with the clock to open the next level"
+                                      : "relaxed rounds keep your stars as they are");
+        if (!locked) continue;
+        runUntil([&] { return panel(kComplete).interactable; });
+        press(kCover);
+        EXPECT_TRUE(playing(object(kCover), "Wiggle"));
+        EXPECT_TRUE(playing(object(kNote), "Bump"));
+        EXPECT_EQ(count(takeSounds(), kClick), 1);
+        EXPECT_TRUE(isOpen(kComplete)) << "the lock keeps the player on the panel";
     }
 }
 
