@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -22,6 +23,7 @@ constexpr float kRoomyShare = 0.9f;
 constexpr float kArtEndShare = 0.3f;
 constexpr float kArtEndWidthShare = 0.12f;
 constexpr float kStripAspect = 2.5f;
+constexpr float kIconGapShare = 0.2f;
 }  // namespace
 
 struct TextCheck::Fonts {
@@ -103,6 +105,26 @@ const dt::SceneObject* artUnder(const dt::SceneObject& label) {
     return art;
 }
 
+// The icons drawn beside a label on the same line (a tick, a switch's symbol): the label's
+// siblings with an image, shown now or by code later, that are not its art and share most of
+// its box's height range.
+std::vector<const dt::SceneObject*> iconsBeside(const dt::SceneObject& label, const dt::SceneObject* art) {
+    std::vector<const dt::SceneObject*> icons;
+    const dt::SceneObject* parent = label.parent();
+    if (!parent) return icons;
+    const dt::Rect box = label.canvasRect();
+    for (int i = 0; i < parent->childCount(); ++i) {
+        const dt::SceneObject* o = parent->child(i);
+        const auto* img = o->getComponent<dt::Image>();
+        if (o == &label || o == art || !img || img->color.a <= 0) continue;
+        const dt::Rect r = o->canvasRect();
+        if (r.contains(box.center())) continue;
+        const float shared = std::min(r.y + r.h, box.y + box.h) - std::max(r.y, box.y);
+        if (shared > 0.5f * std::min(r.h, box.h)) icons.push_back(o);
+    }
+    return icons;
+}
+
 }  // namespace
 
 void TextCheck::checkLabel(const dt::SceneEntry& entry, const dt::Text& label, std::vector<std::string>& errors) {
@@ -131,25 +153,35 @@ void TextCheck::checkLabel(const dt::SceneEntry& entry, const dt::Text& label, s
     };
     const dt::SceneObject* art = artUnder(label.object());
     const dt::Rect artRect = art ? art->canvasRect() : dt::Rect{};
+    const std::vector<const dt::SceneObject*> icons = iconsBeside(label.object(), art);
     const int fullPx = std::max(px, static_cast<int>(std::lround(label.fontSize * toPx)));
     // A real language's text must also sit roomily: drawn at no less than kRoomyShare of its
     // size (or it looks smaller than its neighbours), and clear of its art's ends (a pill's
     // round caps, a ribbon's folds) by kArtEndShare of the art's height or kArtEndWidthShare
     // of its width, whichever is more, when the art is a strip (kStripAspect times as wide as
-    // tall or more; a panel's text has room around it).
+    // tall or more; a panel's text has room around it), and clear of the icons beside it.
     auto roomy = [&](const std::string& text, const std::string& language, const std::string& key) {
         const dt::sdl::Fit& f = fonts_->fit(text, label.bold, fullPx, boxW, boxH, px);
         if (!f.fits) return;
         const std::string what = "\"" + key + "\" in " + language + " (\"" + text + "\")";
         if (f.pixelSize < kRoomyShare * fullPx)
             report(what + " is squeezed to " + std::to_string(100 * f.pixelSize / fullPx) + " % of its size");
-        if (!art || artRect.w < kStripAspect * artRect.h) return;
         // Where the text's line lies, as its label aligns it in its box.
         const float textW = f.extent.width / pose->frame.scale;
         const dt::Rect box = label.object().canvasRect();
         const float left = label.align == dt::TextAlign::Left    ? box.x
                            : label.align == dt::TextAlign::Right ? box.x + box.w - textW
                                                                  : box.x + (box.w - textW) * 0.5f;
+        // Clear of an icon beside it by kIconGapShare of the size it is drawn at.
+        const float iconGap = kIconGapShare * f.pixelSize / toPx;
+        for (const dt::SceneObject* icon : icons) {
+            const dt::Rect r = icon->canvasRect();
+            const float gap = r.center().x < box.center().x ? left - (r.x + r.w) : r.x - (left + textW);
+            if (gap < iconGap)
+                report(what + " runs into the icon " + icon->path() + " beside it: " + std::to_string(std::lround(gap)) +
+                       " clear of it where " + std::to_string(std::lround(iconGap)) + " are needed");
+        }
+        if (!art || artRect.w < kStripAspect * artRect.h) return;
         const float end = std::max(kArtEndShare * artRect.h, kArtEndWidthShare * artRect.w);
         const float clear = std::min(left - artRect.x, artRect.x + artRect.w - (left + textW));
         if (clear < end)

@@ -145,7 +145,8 @@ namespace {
 // --check-content reports a key a table lacks and a label that leaves its box in some
 // language (here only the pseudo-language's doubled text does), naming both.
 // Also reported: a real language's label that only fits much smaller than its size, and one
-// that fits its box but runs into the ends of the pill it is written on.
+// that fits its box but runs into the ends of the pill it is written on or the icon beside it
+// (one code shows later counts too).
 TEST(TextContentCheck, MissingKeysAndOverflowingAndCrampedLabelsAreReported) {
     const RunResult r = runDoubletake({"--check-content", "--content", kFixture});
     EXPECT_EQ(r.status, 1) << r.err;
@@ -158,8 +159,11 @@ TEST(TextContentCheck, MissingKeysAndOverflowingAndCrampedLabelsAreReported) {
     EXPECT_NE(r.err.find("\"pill.label\" in de (\"weiterspielen\") runs into the ends of its art Canvas/Pill"),
               std::string::npos)
         << r.err;
+    EXPECT_NE(r.err.find("\"toggle.label\" in de (\"Vibrationen\") runs into the icon Canvas/Toggle/Tick beside it"),
+              std::string::npos)
+        << r.err;
     EXPECT_EQ(r.err.find("in en"), std::string::npos) << "short English texts sit roomily: " << r.err;
-    EXPECT_NE(r.err.find("4 text problems in 3 languages"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("5 text problems in 3 languages"), std::string::npos) << r.err;
 }
 
 }  // namespace

@@ -13,16 +13,21 @@ void UiSizePose::apply() {
     if (!based_) {
         based_ = true;
         basePlace_ = r.anchoredPosition;
-        if (growth.size() != from.size() || (!place.empty() && place.size() != from.size()))
-            engine().log().line("UiSizePose on " + object().path() + ": give one growth (and place) per size in \"from\"");
+        baseSize_ = r.sizeDelta;
+        if (growth.size() != from.size() || (!place.empty() && place.size() != from.size()) ||
+            (!size.empty() && size.size() != from.size()))
+            engine().log().line("UiSizePose on " + object().path() +
+                                ": give one growth (and place, size) per size in \"from\"");
     }
     r.growth = 1;
     r.anchoredPosition = basePlace_;
+    r.sizeDelta = baseSize_;
     // Sizes are compared with a little slack: a stored 125 % may arrive as 1.2499.
-    const float size = engine().uiScale() + 1e-3f;
-    for (std::size_t i = 0; i < from.size() && i < growth.size() && from[i] <= size; ++i) {
+    const float uiSize = engine().uiScale() + 1e-3f;
+    for (std::size_t i = 0; i < from.size() && i < growth.size() && from[i] <= uiSize; ++i) {
         r.growth = growth[i];
         if (i < place.size()) r.anchoredPosition = place[i];
+        if (i < size.size()) r.sizeDelta = size[i];
     }
 }
 
@@ -38,7 +43,8 @@ void UiSizePose::onCreated() {
 }
 
 void UiSizePose::reflect(TypeBuilder<UiSizePose>& t) {
-    t.field("from", &UiSizePose::from).field("growth", &UiSizePose::growth).field("place", &UiSizePose::place);
+    t.field("from", &UiSizePose::from).field("growth", &UiSizePose::growth).field("place", &UiSizePose::place)
+        .field("size", &UiSizePose::size);
 }
 
 }  // namespace dt
