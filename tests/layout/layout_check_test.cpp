@@ -288,16 +288,18 @@ TEST_F(LayoutCheck, LargerUiSizesGrowTheHudAndMenusAndLeaveThePicturesAlone) {
     const Case cases[] = {
         {"magicKingdomLevel3", "Canvas/CanvasMain/PauseButton", 1.1f},
         {"magicKingdomLevel3", "Canvas/CanvasMain/FoundedCounterHolder", 1.2f},
-        {"magicKingdomLevel3", "Canvas/CanvasMain/LevelLabel", 1.4f},
+        {"magicKingdomLevel3", "Canvas/CanvasMain/LevelLabel", 1.2f},
         {"magicKingdomLevel3", "Canvas/CanvasComplete/Window", 1.25f},
         {"magicKingdomLevel3", "Canvas/CanvasComplete/NextButton/Label", 1.45f},
         {"magicKingdomLevel3", "Canvas/CanvasPause/Window", 1.45f},
         {"magicKingdomLevel3", "PictureLeft", 1.0f},
         {"magicKingdom_MainMenu", "Canvas/LevelSelectMenu/Footer/RateButton", 1.3f},
         {"magicKingdom_MainMenu", "Canvas/LevelSelectMenu/SettingsButton", 1.1f},
-        {"magicKingdom_MainMenu", "Canvas/LevelSelectMenu/Pages/Page1/1/Label", 1.45f},
-        {"magicKingdom_MainMenu", "Canvas/LevelSelectMenu/Pages/Page1/1/StarsHolder/Slot2", 1.3f},
-        {"magicKingdom_MainMenu", "Canvas/SettingsPanel/Window", 1.08f},
+        {"magicKingdom_MainMenu", "Canvas/LevelSelectMenu/Pages/Page1/1/Label", 1.35f},
+        {"magicKingdom_MainMenu", "Canvas/LevelSelectMenu/Pages/Page1/1/StarsHolder/Slot2", 1.2f},
+        {"magicKingdom_MainMenu", "Canvas/SettingsPanel/Window/Ribbon", 1.3f},
+        {"magicKingdom_MainMenu", "Canvas/SettingsPanel/Window/CloseButton", 1.35f},
+        {"magicKingdom_MainMenu", "Canvas/SettingsPanel/Window/TextSizeOption", 1.35f},
         {"magicKingdom_MainMenu", "Canvas/SettingsPanel/Window/SoundSwitch/Caption/Text", 1.3f},
         {"MainMenu", "Canvas/PlayButton", 1.3f},
         {"MainMenu", "Canvas/StarsBox/StarsText", 1.45f},
@@ -332,6 +334,16 @@ TEST_F(LayoutCheck, LargerUiSizesGrowTheHudAndMenusAndLeaveThePicturesAlone) {
             EXPECT_GE(large.h, normal.h * c.leastGrowth) << c.scene << ": " << c.object;
             EXPECT_LE(large.h, normal.h * 1.5f + 1) << c.scene << ": " << c.object;
         }
+    }
+    // The HUD's time bar gives up little of its length to the larger labels beside it, and
+    // its star notches stay inside the strip under the pictures.
+    const char* const level = "magicKingdomLevel3";
+    const dt::Rect bar = drawnRect(level, "Canvas/CanvasMain/FillBarHolder", 1.0f);
+    const dt::Rect strip = drawnRect(level, "Canvas/CanvasMain/HudStrip", 1.5f);
+    EXPECT_GE(drawnRect(level, "Canvas/CanvasMain/FillBarHolder", 1.5f).w, 0.8f * bar.w);
+    for (const char* star : {"Canvas/CanvasMain/FillBarHolder/Notch3/Star", "Canvas/CanvasMain/FillBarHolder/Notch1/Star"}) {
+        const dt::Rect r = drawnRect(level, star, 1.5f);
+        EXPECT_TRUE(r.y >= strip.y + 4 && r.y + r.h <= strip.y + strip.h - 4) << star << " touches the strip's edge";
     }
 }
 

@@ -15,7 +15,6 @@ namespace dt {
 
 namespace {
 
-constexpr float kStretchKeeps = 0.5f;  // the stretch item keeps at least this share of its width
 constexpr float kGrowthStep = 0.05f;
 
 // How a row's spacing (margins and gaps, left to right) and stretch width come out at one growth.
@@ -124,19 +123,21 @@ void GrowingRow::apply() {
         spreadAboutCentre(row, order, bounds, tall, wanted);
         return;
     }
-    const auto fitAt = [&](float g) {
+    std::vector<bool> yields(row.size(), false);
+    for (std::size_t i = 0; i < row.size(); ++i)
+        yields[i] = std::find(yielding.begin(), yielding.end(), base_[i].item->name()) != yielding.end();
+    // At growth g, the yielding items at their own growth gy (<= g).
+    const auto fitAt = [&](float g, float gy) {
         float others = 0;
         for (std::size_t i = 0; i < row.size(); ++i) {
-            row[i].growth = growthInside(row[i].drawn, row[i].pivot, tall, g);
+            row[i].growth = growthInside(row[i].drawn, row[i].pivot, tall, yields[i] ? gy : g);
             if (i != stretchAt) others += row[i].own.w * row[i].growth;
         }
         Fit f;
         float room = bounds.w - others;
-        if (stretchAt < row.size()) {
-            const float least = kStretchKeeps * row[stretchAt].own.w;
-            f.stretchWidth = std::max(least, room - spacingTotal);
-            room -= f.stretchWidth;
-        }
+        const float least = stretchKeeps * row[stretchAt].own.w;
+        f.stretchWidth = std::max(least, room - spacingTotal);
+        room -= f.stretchWidth;
         f.spacingShare = spacingTotal > 0 ? std::min(1.0f, room / spacingTotal) : 1;
         f.fits = room >= 0;
         for (float s : spacing)
@@ -144,8 +145,12 @@ void GrowingRow::apply() {
         return f;
     };
     Fit fit;
+    const bool anyYields = std::find(yields.begin(), yields.end(), true) != yields.end();
     for (float g = wanted;; g = std::max(1.0f, g - kGrowthStep)) {
-        fit = fitAt(g);
+        for (float gy = g;; gy = std::max(1.0f, gy - kGrowthStep)) {
+            fit = fitAt(g, gy);
+            if (fit.fits || !anyYields || gy <= 1) break;
+        }
         if (fit.fits || g <= 1) break;
     }
     if (!fit.fits) {
@@ -175,6 +180,8 @@ void GrowingRow::reflect(TypeBuilder<GrowingRow>& t) {
     t.field("items", &GrowingRow::items)
         .field("strip", &GrowingRow::strip)
         .field("stretch", &GrowingRow::stretch)
+        .field("yielding", &GrowingRow::yielding)
+        .field("stretchKeeps", &GrowingRow::stretchKeeps)
         .field("minGap", &GrowingRow::minGap);
 }
 
