@@ -306,9 +306,11 @@ Surface barFill() {
 Surface hudStrip() {
     Surface s(1920, 150, true);
     Context cr(s);
+    // Fully opaque: the chapter's backdrop lies under the strip, and any see-through shows
+    // its shapes as faint ghosts between the HUD's labels.
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 150);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0.16, 0.12, 0.28, 0.88);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.08, 0.06, 0.16, 0.95);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.16, 0.12, 0.28);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.08, 0.06, 0.16);
     cairo_set_source(cr, g);
     cairo_rectangle(cr, 0, 6, 1920, 144);
     cairo_fill(cr);
