@@ -97,7 +97,10 @@ bool mayRunCode(const AnimationClip& clip, float from, float to, bool includeFro
 // How far apart two values of a track are, as VisibleSteps measures them.
 float valueDistance(AnimProperty property, const float a[4], const float b[4]) {
     switch (property) {
-    case AnimProperty::Position: return std::hypot(b[0] - a[0], b[1] - a[1], b[2] - a[2]);
+    case AnimProperty::Position: {
+        const float dx = b[0] - a[0], dy = b[1] - a[1], dz = b[2] - a[2];
+        return std::sqrt(dx * dx + dy * dy + dz * dz);
+    }
     case AnimProperty::Scale: return std::max(std::fabs(b[0] - a[0]), std::fabs(b[1] - a[1]));
     case AnimProperty::Color:
         return std::max({std::fabs(b[0] - a[0]), std::fabs(b[1] - a[1]), std::fabs(b[2] - a[2]), std::fabs(b[3] - a[3])});

@@ -122,7 +122,7 @@ std::vector<DamageItem> FramePainter::damageItems(const std::vector<DrawItem>& i
 void FramePainter::paint(const std::vector<DrawItem>& items, const Letterbox& box, Color background,
                          const FrameExtras& extras, const std::vector<SDL_Rect>* only) {
     ++paints_;
-    paintMs_ = SDL_GetTicks64();
+    paintMs_ = SDL_GetTicks();
     copyingAtFirstSight_ = std::exchange(copyAtFirstSight_, false);
     // Copies not drawn for a while go (a resize makes new ones); over the budget, those left
     // out of the last paints go at once.

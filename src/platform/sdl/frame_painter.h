@@ -103,7 +103,7 @@ private:
     struct Baked {
         SDL_Texture* texture = nullptr;  // null: seen once, not made yet
         long long lastUsed = 0;
-        Uint64 lastUsedMs = 0;  // SDL ticks of that paint
+        Uint32 lastUsedMs = 0;  // SDL ticks of that paint (differences wrap safely)
         long long pixels = 0;   // of the copy, once made
         long long firstSeen = 0;  // no copy in the paint that first sees it: a first frame stays short
     };
@@ -117,11 +117,11 @@ private:
     bool copyAtFirstSight_ = false;  // for the next paint
     bool copyingAtFirstSight_ = false;  // in this paint
     long long paints_ = 0;
-    Uint64 paintMs_ = 0;  // SDL ticks when the current paint began
+    Uint32 paintMs_ = 0;  // SDL ticks when the current paint began
     // A copy goes once it was left out of this many paints and this long: a loop of a few
     // seconds (a wobble, a pulse) comes back to its copies instead of making them again.
     static constexpr long long kKeepUnusedPaints = 60;
-    static constexpr Uint64 kKeepUnusedMs = 3000;
+    static constexpr Uint32 kKeepUnusedMs = 3000;
     // While the copies hold more pixels than this (16 MB), the paints alone count.
     static constexpr long long kKeepPixels = 4 << 20;
     std::map<BakeKey, Baked> baked_;
