@@ -347,5 +347,47 @@ TEST_F(LayoutCheck, LargerUiSizesGrowTheHudAndMenusAndLeaveThePicturesAlone) {
     }
 }
 
+// Pieces that must keep their places inside a frame at every UI size: the classic counter's
+// digits, which fill their box, inside the ring of their pill (about a tenth of its height in
+// from its top and bottom), the classic result panel's three button labels on one line, and
+// the classic menu's back button and promoted apps a clear gap below the banner strip.
+TEST_F(LayoutCheck, ClassicHudAndResultPiecesKeepTheirPlacesAtEverySize) {
+    const auto drawn = [&](const char* path) {
+        const dt::SceneObject* o = engine_->find(path);
+        EXPECT_NE(o, nullptr) << path;
+        for (const dt::DrawItem& item : dt::buildDrawList(*engine_))
+            if (o && item.object == o) return item.screenRect;
+        ADD_FAILURE() << path << " is not drawn";
+        return dt::Rect{};
+    };
+    for (const float size : {1.0f, 1.25f, 1.5f}) {
+        engine_->setUiScale(size);
+        engine_->startAt("1");
+        engine_->find("Canvas/GameOverMenu")->setActive(true);
+        engine_->find("Canvas/GameOverMenu/Window/Buttons")->setActive(true);
+        engine_->frame(dt::HeadlessBackend::kFrameSeconds);
+
+        const dt::Rect pill = drawn("Canvas/Hud/CounterHolder");
+        const dt::Rect digits = drawn("Canvas/Hud/CounterHolder/Digits");
+        const float ring = pill.h * 0.1f;
+        EXPECT_GE(digits.y, pill.y + ring) << "at " << size;
+        EXPECT_LE(digits.y + digits.h, pill.y + pill.h - ring) << "at " << size;
+
+        const char* const buttons = "Canvas/GameOverMenu/Window/Buttons/";
+        const dt::Rect next = drawn((std::string(buttons) + "NextButton/Label").c_str());
+        for (const char* other : {"BackButton/Label", "RestartButton/Label"}) {
+            const dt::Rect label = drawn((std::string(buttons) + other).c_str());
+            EXPECT_NEAR(label.y + label.h / 2, next.y + next.h / 2, 0.5f) << other << " at " << size;
+        }
+
+        engine_->startAt("ClassicMenu");
+        engine_->frame(dt::HeadlessBackend::kFrameSeconds);
+        const float unit = engine_->screenSize().y / 1080.0f;
+        const float bannerStrip = 100 * unit, gap = 15 * unit;
+        for (const char* path : {"Canvas/Corner/BackButton", "Canvas/Promotions"})
+            EXPECT_GE(drawn(path).y, bannerStrip + gap) << path << " at " << size;
+    }
+}
+
 }  // namespace
 }  // namespace layout_test
