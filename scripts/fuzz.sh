@@ -17,10 +17,12 @@ cmake --build "$BUILD_DIR" -j "$JOBS" --target fuzz_scene_file fuzz_picture_read
 failed=0
 for target in scene_file picture_read; do
   work="$BUILD_DIR/fuzz-$target"
-  rm -rf "$work" && mkdir -p "$work/corpus"
+  rm -rf "$work" && mkdir -p "$work/corpus" "$work/tmp"
   cp fuzz/corpus/"$target"/* "$work/corpus/"
   echo "fuzzing $target for ${SECONDS_EACH}s"
-  if (cd "$work" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  # The targets keep their scratch folder for the whole run and cannot remove it when the
+  # fuzzer ends the process, so it goes in the work folder, not the system's temp folder.
+  if (cd "$work" && TMPDIR="$PWD/tmp" ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
       "../fuzz/fuzz_$target" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
       -print_final_stats=1 corpus >fuzz.log 2>&1); then
     grep -E "^(stat::number_of_executed_units|stat::peak_rss_mb|#[0-9]+ *DONE)" "$work/fuzz.log" || true
