@@ -223,30 +223,36 @@ void SdlBackend::setIcon(const std::string& iconFile) {
 
 void SdlBackend::rememberWindowState(PrefStore& prefs) { rememberWindow(window_, prefs); }
 
+void SdlBackend::playerLeft(Engine& engine) {
+    engine.setPlayerAway(true);
+    // Only what the window paused is resumed by it: a pause of the game's own (a full-screen
+    // advertisement) stays until the game resumes.
+    if (!engine.appInBackground()) {
+        engine.pauseApp();
+        pausedByWindow_ = true;
+    }
+}
+
+void SdlBackend::playerReturned(Engine& engine) {
+    engine.setPlayerAway(false);
+    if (pausedByWindow_ && engine.appInBackground()) engine.resumeApp();
+    pausedByWindow_ = false;
+}
+
 void SdlBackend::onWindowEvent(const SDL_WindowEvent& w, Engine& engine) {
     switch (w.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
-        engine.setPlayerAway(true);
-        // Only what the window paused is resumed by it: a pause of the game's own (a
-        // full-screen advertisement) stays until the game resumes.
-        if (!engine.appInBackground()) {
-            engine.pauseApp();
-            pausedByWindow_ = true;
-        }
+        playerLeft(engine);
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_RESTORED:
-        engine.setPlayerAway(false);
-        if (pausedByWindow_ && engine.appInBackground()) engine.resumeApp();
-        pausedByWindow_ = false;
+        playerReturned(engine);
         redraw();
         break;
     case SDL_WINDOWEVENT_SHOWN:
-        engine.setPlayerAway(false);
-        if (pausedByWindow_ && engine.appInBackground()) engine.resumeApp();
-        pausedByWindow_ = false;
+        playerReturned(engine);
         updateFramePeriod();
         redraw();
         break;
@@ -297,16 +303,10 @@ bool SdlBackend::pollInput(InputState& input, Engine& engine) {
             if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggleFullscreen();
             break;
         case SDL_APP_DIDENTERBACKGROUND:
-            engine.setPlayerAway(true);
-            if (!engine.appInBackground()) {
-                engine.pauseApp();
-                pausedByWindow_ = true;
-            }
+            playerLeft(engine);
             break;
         case SDL_APP_DIDENTERFOREGROUND:
-            engine.setPlayerAway(false);
-            if (pausedByWindow_ && engine.appInBackground()) engine.resumeApp();
-            pausedByWindow_ = false;
+            playerReturned(engine);
             break;
         case SDL_RENDER_DEVICE_RESET:
             // Every texture of the renderer is gone: load them again on use.

@@ -82,6 +82,9 @@ private:
     void ensurePainter(const Engine& engine);
     void updateFramePeriod();
     void onWindowEvent(const SDL_WindowEvent& w, Engine& engine);
+    // The window lost the player (focus, minimised, hidden, system background) or got them back.
+    void playerLeft(Engine& engine);
+    void playerReturned(Engine& engine);
     // Hiding and showing the window pause and resume the app as the event happens: a web
     // page sends them from the browser while it runs no frames (its tab is hidden).
     static int watchVisibility(void* self, SDL_Event* e);
