@@ -169,9 +169,7 @@ void TextCheck::checkLabel(const dt::SceneEntry& entry, const dt::Text& label, s
         // Where the text's line lies, as its label aligns it in its box.
         const float textW = f.extent.width / pose->frame.scale;
         const dt::Rect box = label.object().canvasRect();
-        const float left = label.align == dt::TextAlign::Left    ? box.x
-                           : label.align == dt::TextAlign::Right ? box.x + box.w - textW
-                                                                 : box.x + (box.w - textW) * 0.5f;
+        const float left = dt::alignedLineStart(label.align, box.x, box.w, textW);
         // Clear of an icon beside it by kIconGapShare of the size it is drawn at.
         const float iconGap = kIconGapShare * f.pixelSize / toPx;
         for (const dt::SceneObject* icon : icons) {

@@ -493,9 +493,7 @@ void FramePainter::renderTexts(const std::vector<DrawItem>& items, const Letterb
 }
 
 Rect FramePainter::labelRect(const DrawItem& item, const TextCache::Label& label, const Rect& dst) {
-    float x = dst.x;
-    if (item.text->align == TextAlign::Center) x = dst.x + (dst.w - label.width) * 0.5f;
-    else if (item.text->align == TextAlign::Right) x = dst.x + dst.w - label.width;
+    const float x = alignedLineStart(item.text->align, dst.x, dst.w, float(label.width));
     const float y = dst.y + (dst.h - label.height) * 0.5f;
     // Whole output pixels keep the glyphs as sharp as they were rendered.
     return {std::round(x), std::round(y), float(label.width), float(label.height)};

@@ -15,6 +15,13 @@ namespace dt {
 
 enum class TextAlign { Left, Center, Right };
 
+// Where a line `lineWidth` wide starts in a box from `x`, `width` wide, as `align` puts it.
+inline float alignedLineStart(TextAlign align, float x, float width, float lineWidth) {
+    if (align == TextAlign::Center) return x + (width - lineWidth) * 0.5f;
+    if (align == TextAlign::Right) return x + width - lineWidth;
+    return x;
+}
+
 class Text : public ComponentOf<Text> {
 public:
     std::string text;  // what is shown (from the tables when `key` is set)
