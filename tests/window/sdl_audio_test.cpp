@@ -51,10 +51,20 @@ TEST(SdlAudio, LongLoopsStreamOneAtATimeUnderTheListenerVolume) {
     TempFolder tmp;
     writeWav(tmp.file("music.wav"), 30000);  // 1.3 MB: streamed rather than held decoded
     writeWav(tmp.file("ambience.wav"), 30000);
+    writeWav(tmp.file("click.wav"), 50);
     Audio a(tmp);
     a.audio.setListenerVolume(0.5f);
+    // The first play opens the device (on a worker): its voice is given at once and plays
+    // once the device is open; one stopped before that never plays.
     const int music = a.audio.play(AudioClip{"music.wav"}, true, 0.5f);
     ASSERT_GT(music, 0);
+    EXPECT_TRUE(a.audio.isPlaying(music));
+    const int click = a.audio.play(AudioClip{"click.wav"}, false, 1);
+    ASSERT_GT(click, 0);
+    a.audio.stop(click);
+    ASSERT_TRUE(a.audio.open()) << (a.reports.empty() ? "" : a.reports.front());
+    EXPECT_FALSE(a.audio.isPlaying(click));
+    EXPECT_EQ(Mix_Playing(-1), 0) << "no channel plays the stopped click";
     EXPECT_TRUE(Mix_PlayingMusic());
     EXPECT_TRUE(a.audio.isPlaying(music));
     EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4) << "its own volume times the listener's";
@@ -89,9 +99,13 @@ TEST(SdlAudio, WithoutADeviceTheGameRunsSilentAfterOneLine) {
     TempFolder tmp;
     writeWav(tmp.file("click.wav"), 50);
     Audio a(tmp);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(a.audio.play(AudioClip{"click.wav"}, false, 1), -1);
-    EXPECT_FALSE(a.audio.isPlaying(1));
-    a.audio.stop(1);
+    // Plays asked for while the device is looked for hold a voice that never plays.
+    std::vector<int> voices;
+    for (int i = 0; i < 3; ++i) voices.push_back(a.audio.play(AudioClip{"click.wav"}, false, 1));
+    EXPECT_FALSE(a.audio.open());
+    for (int voice : voices) EXPECT_FALSE(a.audio.isPlaying(voice)) << voice;
+    EXPECT_EQ(a.audio.play(AudioClip{"click.wav"}, false, 1), -1);
+    a.audio.stop(voices[0]);
     a.audio.setListenerVolume(0.5f);
     ASSERT_EQ(a.reports.size(), 1u);
     EXPECT_NE(a.reports[0].find("runs silent"), std::string::npos);

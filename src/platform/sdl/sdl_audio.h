@@ -4,12 +4,20 @@
 // clip that took its channel later. A long looping clip (music) is streamed from its file
 // instead of being held decoded, one at a time. Without an audio device the game runs silent: one log
 // line says so and every play returns -1.
+//
+// The device is opened when the first sound is asked for. Finding and opening it takes tens
+// of milliseconds (sound servers are asked, ALSA's cards listed), so where the build has
+// threads that happens on a worker: the caller gets its voice at once, and every play asked
+// for meanwhile starts the moment the device is open, from the worker. Report lines from the
+// worker are handed on at the caller's next call.
 #include <SDL_mixer.h>
 
 #include <functional>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../assets.h"
@@ -26,9 +34,10 @@ public:
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    // Opens the default device; false (after one report) when there is none.
+    // Opens the default device now, or waits for the opening under way; false (after one
+    // report) when there is none.
     bool open();
-    bool isOpen() const { return open_; }
+    bool isOpen() const;
     // Stops every voice, frees the clips and closes the device (again: nothing).
     void close();
 
@@ -43,15 +52,42 @@ public:
     static bool streamed(const std::string& file);
 
 private:
-    Mix_Chunk* chunk(const std::string& path);
-    int playStreamed(const std::string& path, const std::string& file, float volume);
+    enum class Device { Untried, Opening, Open, Missing, Closed };
+    // A play asked for while the device opens.
+    struct Waiting {
+        int voice;
+        std::string path, file;
+        bool loop;
+        float volume;
+    };
+
+    // The SDL audio subsystem and the mixer; why not, when there is no device.
+    static std::string startDevice();
+    // Starts opening (on a worker, or here without threads); mutex_ held.
+    void beginOpening();
+    // The opening's outcome: the device set up and the waiting plays started, or none.
+    void finishOpening(const std::string& problem);
+    // Waits for a worker's opening; `lock` holds mutex_ and is let go meanwhile.
+    void awaitOpening(std::unique_lock<std::mutex>& lock);
+    // Plays `file` as `voice` on the open device; false when it cannot.
+    bool start(int voice, const std::string& path, const std::string& file, bool loop, float volume);
+    Mix_Chunk* chunk(const std::string& path, const std::string& file);
+    bool playStreamed(int voice, const std::string& path, const std::string& file, float volume);
     void applyMusicVolume();
+    // The file of a clip; empty (reported once) when the content folders lack it.
+    std::string fileOf(const std::string& path);
+    // Report lines queued under mutex_, handed on without it on the calling thread.
+    void handOnReports() const;
 
     Resolver resolve_;
     Reporter report_;
-    bool open_ = false;
-    bool triedOpen_ = false;
+    mutable std::mutex mutex_;
+    std::thread opener_;
+    Device device_ = Device::Untried;
+    std::vector<Waiting> waiting_;
+    mutable std::vector<std::string> reports_;
     float listener_ = 1;
+    std::set<std::string> unknown_;             // clips not in the content folders, reported
     std::map<std::string, Mix_Chunk*> chunks_;  // null: failed, reported once
     std::vector<int> channelVoice_;             // voice handle playing on each channel
     std::map<std::string, Mix_Music*> streams_; // null: failed, reported once
