@@ -314,30 +314,106 @@ TEST(FramePainter, BakedCopiesLookLikeDirectDrawing) {
     baked.draw(items);
     baked.draw(items);  // the second frame at the same sizes draws from copies
     EXPECT_EQ(baked.painter.bakedCount(), 4u);
-    // A new scene's first frame makes its copies as it first draws.
-    Paint firstSight(640, 360, FramePainter::Bake::Always);
-    firstSight.painter.copyAtFirstSight();
-    firstSight.draw(items);
-    EXPECT_EQ(firstSight.painter.bakedCount(), 4u);
-    for (Paint* p : {&baked, &firstSight}) {
+    // Made between frames: the paints draw directly and only note what they want.
+    Paint between(640, 360, FramePainter::Bake::Always);
+    between.painter.prepareBetweenFrames(true);
+    between.draw(items);
+    between.draw(items);
+    EXPECT_EQ(between.painter.bakedCount(), 0u);
+    EXPECT_TRUE(between.painter.preparing());
+    EXPECT_EQ(between.painter.prepare(0), 0u) << "no time: nothing begun";
+    between.painter.prepare(10);
+    EXPECT_FALSE(between.painter.preparing());
+    EXPECT_EQ(between.painter.bakedCount(), 4u);
+    between.draw(items);
+    auto worstDifference = [&](Paint& p) {
         int worst = 0;
         for (int y = 0; y < 360; y += 3)
             for (int x = 0; x < 640; x += 3) {
-                const Rgba a = direct.canvas.at(x, y), b = p->canvas.at(x, y);
+                const Rgba a = direct.canvas.at(x, y), b = p.canvas.at(x, y);
                 worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
             }
-        EXPECT_LE(worst, 4);
-    }
+        return worst;
+    };
+    EXPECT_LE(worstDifference(baked), 4);
+    EXPECT_LE(worstDifference(between), 4);
 
-    // A colour that changes every frame (a fade) is drawn directly instead of being baked
-    // anew each time.
+    // A fade draws one copy at every step, with its alpha, as direct drawing would.
     Paint fading(640, 360, FramePainter::Bake::Always);
     for (int i = 0; i < 5; ++i) {
         DrawItem f = scaled;
         f.color.a = 0.2f + 0.1f * i;
         fading.draw({f});
+        direct.draw({f});
+        EXPECT_LE(worstDifference(fading), 6) << "step " << i;
     }
-    EXPECT_EQ(fading.painter.bakedCount(), 0u);
+    EXPECT_EQ(fading.painter.bakedCount(), 1u);
+}
+
+// A closed panel (its items at alpha 0) gets its copies and labels made between frames,
+// while no paint draws it; the frame that opens it finds them ready. The first frame of a
+// scene renders only the labels it shows.
+TEST(FramePainter, ClosedPanelsAreMadeReadyBetweenFrames) {
+    TempFolder tmp;
+    const std::string pic = tmp.file("ribbon.png");
+    writePng(pic, 64, 16, true, [](int x, int y) { return Rgba{x * 4, y * 16, 90, 255}; });
+    dt::Sprite ribbon{pic};
+    dt::Text title;
+    title.text = "Well done";
+    title.fontSize = 80;
+    DrawItem art = rect({600, 210, 690, 180}, {1, 0.9f, 0.8f, 0});  // on whole output pixels
+    art.sprite = &ribbon;
+    DrawItem words;
+    words.kind = DrawItem::Text;
+    words.text = &title;
+    words.color = {1, 1, 1, 0};
+    words.screenRect = art.screenRect;
+    DrawItem play = rect({0, 0, 1920, 1080}, {0.2f, 0.3f, 0.4f, 1});
+    std::vector<DrawItem> closed{play, art, words};
+
+    Paint p(640, 360, FramePainter::Bake::Always);
+    p.painter.prepareBetweenFrames(true);
+    p.textures.preload({pic});
+    p.painter.renderTexts(closed, p.box());
+    EXPECT_EQ(p.texts.size(), 0u) << "a closed panel's label waits for the time after the first frame";
+    p.draw(closed);
+    p.painter.noteHidden(closed, p.box());
+    for (int frame = 0; frame < 3; ++frame) {
+        p.draw(closed);
+        p.painter.prepare(10);
+    }
+    EXPECT_EQ(p.painter.bakedCount(), 1u);
+    EXPECT_EQ(p.texts.size(), 1u);
+    // Labels and copies of a closed panel stay while it waits, longer than unused ones would.
+    for (int frame = 0; frame < 200; ++frame) {
+        p.draw(closed);
+        p.texts.endFrame();
+    }
+    EXPECT_EQ(p.painter.bakedCount(), 1u);
+    EXPECT_EQ(p.texts.size(), 1u);
+
+    std::vector<DrawItem> open = closed;
+    open[1].color.a = open[2].color.a = 1;
+    p.draw(open);
+    EXPECT_EQ(p.painter.bakedCount(), 1u) << "opened from the ready copy";
+    EXPECT_FALSE(p.painter.preparing());
+    Paint direct(640, 360, FramePainter::Bake::Never);
+    direct.draw(open);
+    int worst = 0;
+    for (int y = 0; y < 360; y += 2)
+        for (int x = 0; x < 640; x += 2) {
+            const Rgba a = direct.canvas.at(x, y), b = p.canvas.at(x, y);
+            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+    EXPECT_LE(worst, 4);
+
+    // A new scene lets them go by the usual rules.
+    p.painter.releaseHidden();
+    for (int frame = 0; frame < 200; ++frame) {
+        p.draw({play});
+        p.texts.endFrame();
+    }
+    EXPECT_EQ(p.texts.size(), 0u);
 }
 
 // A turned picture is turned once per angle and then copied: it lands where direct drawing

@@ -123,14 +123,14 @@ void FramePainter::paint(const std::vector<DrawItem>& items, const Letterbox& bo
                          const FrameExtras& extras, const std::vector<SDL_Rect>* only) {
     ++paints_;
     paintMs_ = SDL_GetTicks();
-    copyingAtFirstSight_ = std::exchange(copyAtFirstSight_, false);
     // Copies not drawn for a while go (a resize makes new ones); over the budget, those left
     // out of the last paints go at once.
     long long kept = 0;
     for (const auto& [key, b] : baked_) kept += b.pixels;
     for (auto it = baked_.begin(); it != baked_.end();) {
         const Baked& b = it->second;
-        if (paints_ - b.lastUsed > kKeepUnusedPaints && (paintMs_ - b.lastUsedMs > kKeepUnusedMs || kept > kKeepPixels)) {
+        if (!b.held && paints_ - b.lastUsed > kKeepUnusedPaints &&
+            (paintMs_ - b.lastUsedMs > kKeepUnusedMs || kept > kKeepPixels)) {
             kept -= b.pixels;
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = baked_.erase(it);
@@ -287,23 +287,44 @@ SDL_Texture* FramePainter::baked(const std::string& path, const TextureCache::Te
     if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
     const int borderKey =
         border ? static_cast<int>(std::lround((border[0] + border[1] + border[2] + border[3]) * borderScale * 16)) : -1;
-    const Uint32 colourKey = Uint32(colour.r) << 24 | Uint32(colour.g) << 16 | Uint32(colour.b) << 8 | colour.a;
-    const BakeKey key{tex ? path : std::string(), w, h, borderKey, colourKey, 0};
+    if (tex) colour.a = 255;
+    const BakeKey key{tex ? path : std::string(), w, h, borderKey, colourKey(colour), 0};
     auto [it, fresh] = baked_.try_emplace(key);
     Baked& b = it->second;
     if (fresh) b.firstSeen = paints_;
-    const bool seenLastPaint =
-        copyingAtFirstSight_ || (!fresh && b.lastUsed >= paints_ - 1 && b.firstSeen < paints_);
+    const bool steady = !fresh && b.lastUsed >= paints_ - 1 && b.firstSeen < paints_;
     b.lastUsed = paints_;
     b.lastUsedMs = paintMs_;
-    if (b.texture || !seenLastPaint || touchOnly_) return b.texture;
+    if (b.texture) return b.texture;
+    if (border) {
+        b.recipe.sliced = true;
+        std::copy(border, border + 4, b.recipe.border);
+        b.recipe.borderScale = borderScale;
+    }
+    return makeNow(key, b, steady) ? make(key, b, tex) : nullptr;
+}
 
-    // A plain box is the same in every row: a strip of it is enough, copied row by row.
-    if (!tex) h = std::min(h, kBoxStripRows);
+bool FramePainter::makeNow(const BakeKey& key, Baked& b, bool steady) {
+    if (noting_) b.held = steady = true;
+    if (!steady) return false;
+    if (betweenFrames_ || noting_) {
+        if (!b.wanted) wanted_.push_back(key);
+        b.wanted = true;
+        return false;
+    }
+    return !touchOnly_;
+}
+
+SDL_Texture* FramePainter::make(const BakeKey& key, Baked& b, const TextureCache::Texture* tex) {
+    const auto& [path, w, h, borderKey, colours, halfDegrees] = key;
+    const SDL_Color colour{Uint8(colours >> 24), Uint8(colours >> 16), Uint8(colours >> 8), Uint8(colours)};
+    int cw = w, ch = h;
+    if (borderKey == kTurned) turnedSize(w, h, halfDegrees, cw, ch);
+    else if (!tex) ch = std::min(ch, kBoxStripRows);  // a plain box is the same in every row
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_Texture* t = targetTexture(w, h);
+    SDL_Texture* t = targetTexture(cw, ch);
     if (!t) return nullptr;
-    // The picture's pixels times the colour, alpha included, into the copy: no blending.
+    // The picture's pixels times the colour into the copy: no blending.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     if (!tex) {
         SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
@@ -314,9 +335,13 @@ SDL_Texture* FramePainter::baked(const std::string& path, const TextureCache::Te
         SDL_SetTextureColorMod(tex->texture, colour.r, colour.g, colour.b);
         SDL_SetTextureAlphaMod(tex->texture, colour.a);
         SDL_SetTextureBlendMode(tex->texture, SDL_BLENDMODE_NONE);
-        const Rect whole{0, 0, float(w), float(h)};
-        if (border) {
-            for (const Patch& p : nineSlice(whole, {float(tex->width), float(tex->height)}, border, borderScale, tex->scale)) {
+        if (borderKey == kTurned) {
+            const SDL_FRect centred{(cw - w) * 0.5f, (ch - h) * 0.5f, float(w), float(h)};
+            SDL_RenderCopyExF(renderer_, tex->texture, nullptr, &centred, halfDegrees * 0.5, nullptr, SDL_FLIP_NONE);
+        } else if (b.recipe.sliced) {
+            const Rect whole{0, 0, float(w), float(h)};
+            for (const Patch& p : nineSlice(whole, {float(tex->width), float(tex->height)}, b.recipe.border,
+                                            b.recipe.borderScale, tex->scale)) {
                 const SDL_Rect src{static_cast<int>(p.src.x), static_cast<int>(p.src.y), static_cast<int>(p.src.w),
                                    static_cast<int>(p.src.h)};
                 const SDL_FRect dst = frect(snapEdges(p.dst));
@@ -328,8 +353,15 @@ SDL_Texture* FramePainter::baked(const std::string& path, const TextureCache::Te
     }
     SDL_SetRenderTarget(renderer_, previous);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    b.pixels = static_cast<long long>(w) * h;
+    b.pixels = static_cast<long long>(cw) * ch;
     return b.texture = t;
+}
+
+void FramePainter::turnedSize(int w, int h, int halfDegrees, int& turnedW, int& turnedH) {
+    const float rad = halfDegrees * 0.5f * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::fabs(std::cos(rad)), s = std::fabs(std::sin(rad));
+    turnedW = static_cast<int>(std::ceil(w * c + h * s)) + 2;
+    turnedH = static_cast<int>(std::ceil(w * s + h * c)) + 2;
 }
 
 SDL_Texture* FramePainter::targetTexture(int w, int h) {
@@ -344,39 +376,90 @@ SDL_Texture* FramePainter::targetTexture(int w, int h) {
 SDL_Texture* FramePainter::bakedTurned(const std::string& path, const TextureCache::Texture& tex, int w, int h,
                                        SDL_Color colour, int halfDegrees, int& turnedW, int& turnedH) {
     if (w <= 0 || h <= 0 || w > 2048 || h > 2048) return nullptr;
-    const float rad = halfDegrees * 0.5f * std::numbers::pi_v<float> / 180.0f;
-    const float c = std::fabs(std::cos(rad)), s = std::fabs(std::sin(rad));
-    turnedW = static_cast<int>(std::ceil(w * c + h * s)) + 2;
-    turnedH = static_cast<int>(std::ceil(w * s + h * c)) + 2;
-    const Uint32 colourKey = Uint32(colour.r) << 24 | Uint32(colour.g) << 16 | Uint32(colour.b) << 8 | colour.a;
-    auto [it, fresh] = baked_.try_emplace(BakeKey{path, w, h, -1, colourKey, halfDegrees});
+    turnedSize(w, h, halfDegrees, turnedW, turnedH);
+    colour.a = 255;
+    const BakeKey key{path, w, h, kTurned, colourKey(colour), halfDegrees};
+    auto [it, fresh] = baked_.try_emplace(key);
     Baked& b = it->second;
     b.lastUsed = paints_;
     b.lastUsedMs = paintMs_;
     if (fresh) b.firstSeen = paints_;
+    if (b.texture) return b.texture;
     // A wobble comes back to its angles: a second sighting in a later paint makes the copy.
-    if (b.texture || (b.firstSeen == paints_ && !copyingAtFirstSight_) || touchOnly_) return b.texture;
+    return makeNow(key, b, b.firstSeen < paints_) ? make(key, b, &tex) : nullptr;
+}
 
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_Texture* t = targetTexture(turnedW, turnedH);
-    if (!t) return nullptr;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    SDL_SetTextureColorMod(tex.texture, colour.r, colour.g, colour.b);
-    SDL_SetTextureAlphaMod(tex.texture, colour.a);
-    SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_NONE);
-    const SDL_FRect centred{(turnedW - w) * 0.5f, (turnedH - h) * 0.5f, float(w), float(h)};
-    SDL_RenderCopyExF(renderer_, tex.texture, nullptr, &centred, halfDegrees * 0.5, nullptr, SDL_FLIP_NONE);
-    SDL_SetRenderTarget(renderer_, previous);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    b.pixels = static_cast<long long>(turnedW) * turnedH;
-    return b.texture = t;
+size_t FramePainter::prepare(double seconds) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double perSecond = double(SDL_GetPerformanceFrequency());
+    auto elapsed = [&] { return double(SDL_GetPerformanceCounter() - start) / perSecond; };
+    size_t taken = 0;
+    std::vector<BakeKey> later;  // too big for the time left
+    for (const BakeKey& key : wanted_) {
+        auto it = baked_.find(key);
+        if (it == baked_.end()) {
+            ++taken;
+            continue;
+        }
+        Baked& b = it->second;
+        const auto& [path, w, h, borderKey, colours, halfDegrees] = key;
+        // Only what is still drawn (or held for a hidden item), of a picture that is loaded.
+        const TextureCache::Texture* tex = path.empty() || !textures_.has(path) ? nullptr : &textures_.get(path);
+        if (b.texture || !(b.held || b.lastUsed >= paints_ - 1) || (!path.empty() && !(tex && tex->texture))) {
+            b.wanted = false;
+            ++taken;
+            continue;
+        }
+        int cw = w, ch = tex ? h : std::min(h, kBoxStripRows);
+        if (borderKey == kTurned) turnedSize(w, h, halfDegrees, cw, ch);
+        const double pixels = double(cw) * ch;
+        const double began = elapsed();
+        if (began + pixels * secondsPerPixel_ > seconds) {
+            later.push_back(key);
+            continue;
+        }
+        make(key, b, tex);
+        b.wanted = false;
+        ++taken;
+        // Small copies cost mostly their making, not their pixels.
+        if (pixels >= 16384) secondsPerPixel_ = 0.5 * secondsPerPixel_ + 0.5 * (elapsed() - began) / pixels;
+    }
+    wanted_ = std::move(later);
+    size_t labels = 0;
+    for (; labels < labelWishes_.size(); ++labels) {
+        const double began = elapsed();
+        if (began + secondsPerLabel_ > seconds) break;
+        const LabelWish& l = labelWishes_[labels];
+        texts_.hold(l.text, texts_.fittedSize(l.text, l.bold, l.want, l.smallest, l.wrap, l.height), l.bold, l.outline,
+                    l.wrap, l.align);
+        secondsPerLabel_ = 0.5 * secondsPerLabel_ + 0.5 * (elapsed() - began);
+    }
+    labelWishes_.erase(labelWishes_.begin(), labelWishes_.begin() + static_cast<std::ptrdiff_t>(labels));
+    return taken + labels;
+}
+
+void FramePainter::noteHidden(const std::vector<DrawItem>& items, const Letterbox& box) {
+    if (box.scale <= 0) return;
+    noting_ = touchOnly_ = true;
+    for (const DrawItem& item : items) {
+        if (item.color.a > 0) continue;
+        DrawItem shown = item;
+        shown.color.a = 1;
+        drawItem(shown, box, {});
+    }
+    noting_ = touchOnly_ = false;
+}
+
+void FramePainter::releaseHidden() {
+    for (auto& [key, b] : baked_) b.held = false;
+    texts_.releaseHeld();
+    labelWishes_.clear();
 }
 
 void FramePainter::drawPicture(const DrawItem& item, const Rect& dst, const Placement& at) {
     const TextureCache::Texture* tex = nullptr;
     if (item.sprite && item.sprite->valid()) {
+        if (noting_ && !textures_.has(item.sprite->path)) return;  // not loaded: not waited for
         tex = &textures_.get(item.sprite->path);
         if (!tex->texture) return;  // reported once by the cache; drawing a blank box would mislead
     }
@@ -425,7 +508,7 @@ void FramePainter::drawPicture(const DrawItem& item, const Rect& dst, const Plac
         if (SDL_Texture* b = bakedTurned(item.sprite->path, *tex, w, h, sdlColor(colour), halfDegrees, tw, th)) {
             const SDL_FPoint centre = turn({shown.x + shown.w * 0.5f, shown.y + shown.h * 0.5f}, at.pivot, halfDegrees * 0.5f);
             copy(b, nullptr, {std::round(centre.x - tw * 0.5f), std::round(centre.y - th * 0.5f), float(tw), float(th)},
-                 {1, 1, 1, 1}, {}, false, false);
+                 {1, 1, 1, colour.a}, {}, false, false);
             return;
         }
     }
@@ -433,13 +516,18 @@ void FramePainter::drawPicture(const DrawItem& item, const Rect& dst, const Plac
         const Rect edges = snapEdges(shown);
         const int w = static_cast<int>(edges.w), h = static_cast<int>(edges.h);
         const SDL_Color c = sdlColor(colour);
-        const bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
+        // A picture's copy leaves its alpha to be drawn with it.
+        const bool tinted = c.r != 255 || c.g != 255 || c.b != 255;
         const bool worth = t ? (sliced || tinted || w != tex->width || h != tex->height)
                              : (c.a < 255 && w * h >= 64 * 64);
+        // Until its copy is made the picture is drawn directly where the copy will land, so
+        // parts painted later from the copy meet what is already there (and a faded picture
+        // of its own size lands where its copies used to).
+        if (worth || (t && c.a != 255)) shown = edges;
         if (worth)
             if (SDL_Texture* b = baked(item.sprite ? item.sprite->path : std::string(), tex, border, borderScale, w, h, c)) {
                 const Rect whole = edges;
-                const Color plain{1, 1, 1, 1};
+                const Color plain{1, 1, 1, t ? colour.a : 1};
                 const bool solid = opaque && c.a == 255;
                 Patch p{whole, {0, 0, float(w), float(h)}};
                 if (filled) p = linearFill(whole, p.src, item.fill, item.fillOrigin, item.fillAmount);
@@ -483,13 +571,18 @@ const TextCache::Label* FramePainter::labelFor(const DrawItem& item, const Rect&
     const int want = static_cast<int>(std::lround(tx.fontSize * toPx));
     const int wrap = std::max(1, static_cast<int>(std::lround(dst.w)));
     const int smallest = static_cast<int>(std::lround(tx.smallestFontSize() * toPx));
+    if (noting_) {
+        labelWishes_.push_back({tx.text, tx.bold, tx.outline, want, smallest, wrap, static_cast<int>(std::lround(dst.h)),
+                                tx.align});
+        return nullptr;
+    }
     const int px = texts_.fittedSize(tx.text, tx.bold, want, smallest, wrap, static_cast<int>(std::lround(dst.h)));
     return texts_.get(tx.text, px, tx.bold, tx.outline, wrap, tx.align);
 }
 
 void FramePainter::renderTexts(const std::vector<DrawItem>& items, const Letterbox& box) {
     for (const DrawItem& item : items)
-        if (item.kind == DrawItem::Text) labelFor(item, box.toOutput(item.screenRect), box.scale);
+        if (item.kind == DrawItem::Text && item.color.a > 0) labelFor(item, box.toOutput(item.screenRect), box.scale);
 }
 
 Rect FramePainter::labelRect(const DrawItem& item, const TextCache::Label& label, const Rect& dst) {

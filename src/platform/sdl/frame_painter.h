@@ -44,15 +44,25 @@ public:
     // The visible items as FrameDamage compares them: keyed by their object, kind and order
     // among that object's items, with their look and bounds.
     std::vector<DamageItem> damageItems(const std::vector<DrawItem>& items, const Letterbox& box, Vec2 shake);
-    // Renders the labels of the texts ahead of the first paint (a new scene's first frame),
-    // so that work can overlap the pictures' decoding; texts of closed panels too, which
-    // readies their fonts at the sizes they fit at for the frame that opens the panel.
+    // Renders the labels of the shown texts ahead of the first paint (a new scene's first
+    // frame), so that work can overlap the pictures' decoding.
     void renderTexts(const std::vector<DrawItem>& items, const Letterbox& box);
-    // The next paint makes its copies as it first draws the pictures, instead of at their
-    // second sighting: for a new scene's first frame, whose pictures mostly stay, so the
-    // frames after it do not make them all at once. Drawing from a fresh copy costs about
-    // what drawing the picture scaled would.
-    void copyAtFirstSight() { copyAtFirstSight_ = true; }
+
+    // Copies made between frames instead of by paints: a paint draws a picture it has no
+    // copy for directly and, once it has drawn it so in two paints in a row, notes the copy
+    // as wanted; prepare() makes the wanted ones while the loop waits for its next frame.
+    void prepareBetweenFrames(bool on) { betweenFrames_ = on; }
+    // Makes wanted copies and labels, in the order they were noted, while `seconds` allow:
+    // a piece is begun only when what it is expected to cost fits in what is left. Returns
+    // how many wishes it took off the list (made, or not wanted any more).
+    size_t prepare(double seconds);
+    bool preparing() const { return !wanted_.empty() || !labelWishes_.empty(); }
+    // Notes the copies and labels that the items not shown now (closed panels, at alpha 0)
+    // need once they show where they are, at full opacity, for prepare() to make; they are
+    // kept until releaseHidden(). Pictures not loaded are left out.
+    void noteHidden(const std::vector<DrawItem>& items, const Letterbox& box);
+    // The copies and labels noted for hidden items go by the usual rules again (a new scene).
+    void releaseHidden();
     // Copies made so far and still kept.
     size_t bakedCount() const {
         size_t n = 0;
@@ -96,16 +106,41 @@ private:
     SDL_Texture* bakedTurned(const std::string& path, const TextureCache::Texture& tex, int w, int h, SDL_Color colour,
                              int halfDegrees, int& turnedW, int& turnedH);
 
-    // path, w, h, border in 1/16 pixels (-1: not sliced), colour as 0xRRGGBBAA, turn in
-    // half degrees
+    // path, w, h, border in 1/16 pixels (-1: not sliced, kTurned: turned), colour as 0xRRGGBBAA, turn in
+    // half degrees. A picture's copy holds its colour without the alpha, which is drawn with
+    // the copy: a fading picture is drawn from one copy. A plain box's strip holds it all.
     using BakeKey = std::tuple<std::string, int, int, int, Uint32, int>;
     static constexpr int kBoxStripRows = 32;
+    static constexpr int kTurned = -2;
+    static Uint32 colourKey(SDL_Color c) { return Uint32(c.r) << 24 | Uint32(c.g) << 16 | Uint32(c.b) << 8 | c.a; }
+    // The box a picture of w x h turned by halfDegrees / 2 fits in, with a pixel to spare.
+    static void turnedSize(int w, int h, int halfDegrees, int& turnedW, int& turnedH);
+    // How a copy is made, kept for making it between frames.
+    struct Recipe {
+        bool sliced = false;
+        float border[4] = {0, 0, 0, 0};
+        float borderScale = 0;
+    };
     struct Baked {
         SDL_Texture* texture = nullptr;  // null: seen once, not made yet
         long long lastUsed = 0;
         Uint32 lastUsedMs = 0;  // SDL ticks of that paint (differences wrap safely)
         long long pixels = 0;   // of the copy, once made
         long long firstSeen = 0;  // no copy in the paint that first sees it: a first frame stays short
+        bool wanted = false;    // in wanted_
+        bool held = false;      // for a hidden item: kept until releaseHidden
+        Recipe recipe;
+    };
+    // Whether a copy not made yet is made now (false: drawn directly); between frames it is
+    // noted as wanted instead.
+    bool makeNow(const BakeKey& key, Baked& b, bool steady);
+    SDL_Texture* make(const BakeKey& key, Baked& b, const TextureCache::Texture* tex);
+    // A label of a hidden text, made by prepare.
+    struct LabelWish {
+        std::string text;
+        bool bold = false, outline = false;
+        int want = 0, smallest = 0, wrap = 0, height = 0;
+        TextAlign align = TextAlign::Center;
     };
     SDL_Renderer* renderer_;
     TextureCache& textures_;
@@ -114,8 +149,14 @@ private:
     // While set, drawing only marks what would be drawn as still in use (the baked copies
     // and labels of items outside a partial paint stay), and draws nothing.
     bool touchOnly_ = false;
-    bool copyAtFirstSight_ = false;  // for the next paint
-    bool copyingAtFirstSight_ = false;  // in this paint
+    bool betweenFrames_ = false;
+    // While set, drawing notes what hidden items need (see noteHidden) and draws nothing.
+    bool noting_ = false;
+    std::vector<BakeKey> wanted_;
+    std::vector<LabelWish> labelWishes_;
+    // Seconds a copy's pixel and a label are expected to take (measured as they are made).
+    double secondsPerPixel_ = 4e-9;
+    double secondsPerLabel_ = 1e-3;
     long long paints_ = 0;
     Uint32 paintMs_ = 0;  // SDL ticks when the current paint began
     // A copy goes once it was left out of this many paints and this long: a loop of a few

@@ -249,14 +249,16 @@ void SdlBackend::onWindowEvent(const SDL_WindowEvent& w, Engine& engine) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_RESTORED:
         playerReturned(engine);
-        redraw();
+        reshow();
         break;
     case SDL_WINDOWEVENT_SHOWN:
         playerReturned(engine);
         updateFramePeriod();
-        redraw();
+        reshow();
         break;
     case SDL_WINDOWEVENT_EXPOSED:
+        reshow();
+        break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESIZED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
@@ -334,7 +336,10 @@ void SdlBackend::ensurePainter(const Engine& engine) {
         const FontFiles fonts = gameFonts(engine);
         texts_ = std::make_unique<TextCache>(renderer_, fonts.regular, fonts.bold, &report);
     }
-    if (!painter_) painter_ = std::make_unique<FramePainter>(renderer_, *textures_, *texts_);
+    if (!painter_) {
+        painter_ = std::make_unique<FramePainter>(renderer_, *textures_, *texts_);
+        painter_->prepareBetweenFrames(true);
+    }
 }
 
 void SdlBackend::preload(const Engine& engine) {
@@ -350,16 +355,21 @@ void SdlBackend::preload(const Engine& engine) {
     ensurePainter(engine);
     const std::vector<DrawItem> items = buildDrawList(engine);
     textures_->preload(drawn, 0, sizes, [&] { painter_->renderTexts(items, box_); });
-    painter_->copyAtFirstSight();
     laterPictures_ = pictures;
-    redraw();
+    // The scaled copies of what the first frame draws, and the labels and copies of the
+    // closed panels, are made between the frames after it.
+    painter_->releaseHidden();
+    noteHidden_ = true;
+    hiddenItems_.clear();
+    damage_.invalidate();
 }
 
 void SdlBackend::present(Engine& engine) {
     ensurePainter(engine);
     // Pictures decoded in the background become textures a few a frame: while any are on
     // their way, frames keep coming.
-    if (textures_->uploadDecoded() > 0) engine.requestFrameIn(kUploadPeriod);
+    backgroundPictures_ = textures_->uploadDecoded();
+    if (backgroundPictures_ > 0) engine.requestFrameIn(kUploadPeriod);
     updateLetterbox();
     engine.setOutputScale(box_.scale);
     // A bigger window than the pictures were reduced for: decode them again, in parallel.
@@ -377,6 +387,7 @@ void SdlBackend::present(Engine& engine) {
     if (device_.effects().active(t)) engine.requestFrame();
     extras.focusRing = ui::focusRing(engine);
     const std::vector<DrawItem> items = buildDrawList(engine);
+    if (noteHidden_) hiddenItems_ = items;
     const Color background = clearColor(engine);
     // A screenshot reads the whole output: the software renderer's surface holds it all
     // (so the picture is what the window shows), a GPU renderer's only after a full paint.
@@ -384,7 +395,15 @@ void SdlBackend::present(Engine& engine) {
     const Damage damage = damage_.update(painter_->damageItems(items, box_, extras.shake),
                                          hashScreen(box_, background, extras),
                                          {int(box_.outputSize.x), int(box_.outputSize.y)});
+    // The software renderer's surface still holds the last frame: a window shown again
+    // only needs it sent whole.
+    const bool resend = resendFrames_ > 0;
+    if (resend) {
+        --resendFrames_;
+        engine.requestFrame();
+    }
     if (damage.none()) {
+        if (resend) SDL_RenderPresent(renderer_);
         if (screenshot_) takeScreenshot();
         return;
     }
@@ -395,7 +414,7 @@ void SdlBackend::present(Engine& engine) {
     const bool partial = software_ && !damage.whole;
     painter_->paint(items, box_, background, extras, partial ? &damage.rects : nullptr);
     if (screenshot_) takeScreenshot();
-    if (partial) {
+    if (partial && !resend) {
         SDL_RenderFlush(renderer_);
         SDL_UpdateWindowSurfaceRects(window_, damage.rects.data(), static_cast<int>(damage.rects.size()));
     } else {
@@ -418,7 +437,7 @@ void SdlBackend::present(Engine& engine) {
     if (!shown_) {
         SDL_ShowWindow(window_);
         shown_ = true;
-        redraw();  // the first present may land before the window is mapped
+        reshow();  // the first present may land before the window is mapped
     }
 }
 
@@ -458,6 +477,7 @@ void SdlBackend::waitForNextFrame(const Engine& engine, double deadline) {
     const double due = lastFrameStart_ + (engine.nextFrameDue() - engine.clock().realTime);
     const double until = pointer_.hasHeldBack() ? cap : std::min(std::max(due, cap), std::max(deadline, cap));
     waitedUntil_ = until;
+    prepareUntil(until);
     if (const double wait = cap - now(); wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000));
     // Input, a wake() or the due time, whichever comes first. Long waits are cut into
     // seconds, so a missed wake costs at most a second.
@@ -467,6 +487,24 @@ void SdlBackend::waitForNextFrame(const Engine& engine, double deadline) {
         const int ms = static_cast<int>(std::min(left, 1.0) * 1000);
         if (SDL_WaitEventTimeout(nullptr, std::max(1, ms)) == 1) return;
         if (left > 1.0) return;
+    }
+}
+
+void SdlBackend::prepareUntil(double until) {
+    // The closed panels are noted once the scene's pictures are all in.
+    if (painter_ && noteHidden_ && shown_ && laterPictures_.empty() && backgroundPictures_ == 0 && !hiddenItems_.empty()) {
+        painter_->noteHidden(hiddenItems_, box_);
+        noteHidden_ = false;
+    }
+    hiddenItems_.clear();  // its items may go with the next frame
+    if (!painter_) return;
+    // In slices, so input that comes meanwhile waits a few milliseconds at most.
+    constexpr double kSlice = 0.012, kSpare = 0.001;
+    while (painter_->preparing()) {
+        const double left = until - now() - kSpare;
+        if (left <= 0 || painter_->prepare(std::min(left, kSlice)) == 0) return;
+        SDL_PumpEvents();
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
     }
 }
 

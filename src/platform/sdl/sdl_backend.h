@@ -117,9 +117,23 @@ private:
     // Frames still to draw even if nothing changed: after the window changed size or was
     // uncovered, the driver may size its buffers only at the next present, so a few frames
     // are drawn in full.
-    int redrawFrames_ = kRedrawFrames;
+    int redrawFrames_ = 0;
     static constexpr int kRedrawFrames = 3;
     void redraw() { redrawFrames_ = kRedrawFrames; }
+    // The window is shown again (mapped, uncovered): the software renderer's surface still
+    // holds the frame and is sent whole for the next few frames; a GPU renderer paints anew.
+    int resendFrames_ = 0;
+    void reshow() {
+        if (software_) resendFrames_ = kRedrawFrames;
+        else redraw();
+    }
+    // Makes the painter's wanted copies and labels until `until` (seconds of now()) or input.
+    void prepareUntil(double until);
+    // The scene's closed panels are still to be noted for the painter, from these items
+    // (the last presented frame's, while they are valid).
+    bool noteHidden_ = false;
+    std::vector<DrawItem> hiddenItems_;
+    size_t backgroundPictures_ = 0;  // still decoding in the background
     FrameDamage damage_;
     bool software_ = false;
     long long framesDrawn_ = 0;

@@ -98,7 +98,7 @@ int TextCache::fittedSize(const std::string& text, bool bold, int wantPx, int sm
 void TextCache::endFrame(int keepFrames) {
     ++frame_;
     for (auto it = labels_.begin(); it != labels_.end();) {
-        if (frame_ - it->second.lastUsed > keepFrames) {
+        if (!it->second.held && frame_ - it->second.lastUsed > keepFrames) {
             if (it->second.label.fill) SDL_DestroyTexture(it->second.label.fill);
             if (it->second.label.outline) SDL_DestroyTexture(it->second.label.outline);
             it = labels_.erase(it);
@@ -106,6 +106,18 @@ void TextCache::endFrame(int keepFrames) {
             ++it;
         }
     }
+}
+
+const TextCache::Label* TextCache::hold(const std::string& text, int pixelSize, bool bold, bool outline,
+                                        int wrapWidth, TextAlign align) {
+    const Label* label = get(text, pixelSize, bold, outline, wrapWidth, align);
+    if (label)
+        labels_[{text, std::min(pixelSize, 1024), bold, outline, wrapWidth, static_cast<int>(align)}].held = true;
+    return label;
+}
+
+void TextCache::releaseHeld() {
+    for (auto& [key, e] : labels_) e.held = false;
 }
 
 }  // namespace dt::sdl

@@ -39,8 +39,12 @@ public:
     // The pixel size, at most `wantPx` and at least `smallestPx`, at which `text` fits a
     // box of boxW x boxH pixels (see text_fit.h); remembered per question.
     int fittedSize(const std::string& text, bool bold, int wantPx, int smallestPx, int boxW, int boxH);
-    // Frees labels not asked for during the last `keepFrames` calls of endFrame.
+    // Frees labels not asked for during the last `keepFrames` calls of endFrame, except
+    // held ones.
     void endFrame(int keepFrames = 120);
+    // As get, and the label stays until releaseHeld (a closed panel's, made ahead).
+    const Label* hold(const std::string& text, int pixelSize, bool bold, bool outline, int wrapWidth, TextAlign align);
+    void releaseHeld();
     size_t size() const { return labels_.size(); }
 
 private:
@@ -49,6 +53,7 @@ private:
     struct Entry {
         Label label;
         long long lastUsed = 0;
+        bool held = false;
     };
     TTF_Font* font(bool bold, int size, int outlinePx);
     SDL_Texture* render(TTF_Font* f, const std::string& text, int wrapWidth, TextAlign align, int& w, int& h);
