@@ -18,6 +18,7 @@ struct Mounted {
     std::string dir;   // absolute
     std::string card;  // absolute
     int levels = 0;
+    std::vector<std::string> thumbnails;  // absolute, level 1 first
 };
 
 // "levels/<id>/<n>/<file>" split into its parts; false for any other path.
@@ -87,19 +88,23 @@ FoundPacks readPacks(const std::vector<std::string>& folders) {
 void mountPacks(dt::EngineConfig& config, const std::vector<PackFolder>& packs) {
     if (packs.empty()) return;
     std::map<std::string, Mounted> byId;
-    for (const PackFolder& p : packs)
-        byId[p.pack.id] = {fs::absolute(p.dir).lexically_normal().string(), fs::absolute(p.card).lexically_normal().string(),
-                           p.pack.levels};
+    for (const PackFolder& p : packs) {
+        Mounted& m = byId[p.pack.id];
+        m = {fs::absolute(p.dir).lexically_normal().string(), fs::absolute(p.card).lexically_normal().string(), p.pack.levels, {}};
+        for (const std::string& t : p.thumbnails) m.thumbnails.push_back(fs::absolute(t).lexically_normal().string());
+    }
     config.contentAlias = [byId = std::move(byId)](const std::string& path) -> std::string {
         std::string id, file;
         int n = 0;
         if (splitLevelPath(path, id, n, file)) {
             auto it = byId.find(id);
             if (it == byId.end() || n < 1) return {};
-            if (n <= it->second.levels) return (fs::path(it->second.dir) / std::to_string(n) / file).string();
+            const Mounted& m = it->second;
             // The level select's scene lists 24 thumbnails; a smaller pack hides the buttons
-            // past its last level, whose pictures are never shown.
-            if (file == "thumb.png") return (fs::path(it->second.dir) / "1" / file).string();
+            // past its last level, whose pictures are never shown. Older packs' thumbnails
+            // are PNG.
+            if (file == kThumbnail) return m.thumbnails[std::size_t(n <= m.levels ? n - 1 : 0)];
+            if (n <= m.levels) return (fs::path(m.dir) / std::to_string(n) / file).string();
             return {};
         }
         if (std::string bg = chapterArtId(path, "bg"); byId.count(bg)) return "ui/bg_picker.webp";

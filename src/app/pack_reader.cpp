@@ -128,14 +128,25 @@ void checkDiffObjects(const fs::path& file) {
     }
 }
 
-void checkLevel(const fs::path& level) {
+// The level's thumbnail: kThumbnail, else the older kOlderThumbnail; the file must be whole.
+fs::path checkThumbnail(const fs::path& level) {
+    std::error_code ec;
+    fs::path thumbnail = level / kThumbnail;
+    if (!fs::exists(thumbnail, ec) && fs::exists(level / kOlderThumbnail, ec)) thumbnail = level / kOlderThumbnail;
+    checkPicture(thumbnail);
+    return thumbnail;
+}
+
+// The level's thumbnail file once every file of the level passes.
+fs::path checkLevel(const fs::path& level) {
     const std::array<int, 2> left = checkPicture(level / "left.webp");
     const std::array<int, 2> right = checkPicture(level / "right.webp");
     if (left != right)
         fail(level / "right.webp", std::to_string(right[0]) + "x" + std::to_string(right[1]) + ", left.webp is " +
                                       std::to_string(left[0]) + "x" + std::to_string(left[1]));
-    checkPicture(level / "thumb.png");
+    const fs::path thumbnail = checkThumbnail(level);
     checkDiffObjects(level / "diffs.json");
+    return thumbnail;
 }
 
 // A file a pack names: a plain relative path that stays inside the pack.
@@ -193,14 +204,14 @@ PackFolder read(const std::string& folder) {
     if (out.pack.title.size() > kMaxTitleBytes)
         fail(manifest, "\"title\" is longer than " + std::to_string(kMaxTitleBytes) + " bytes");
     out.pack.levels = countLevels(dir);
-    for (int n = 1; n <= out.pack.levels; ++n) checkLevel(dir / std::to_string(n));
+    for (int n = 1; n <= out.pack.levels; ++n) out.thumbnails.push_back(checkLevel(dir / std::to_string(n)).string());
     if (j.contains("card")) {
         if (!j["card"].is_string()) fail(manifest, "\"card\" must be a file name");
         const fs::path card = fileInPack(dir, manifest, j["card"].get<std::string>());
         checkPicture(card);
         out.card = card.string();
     } else {
-        out.card = (dir / "1" / "thumb.png").string();
+        out.card = out.thumbnails.front();
     }
     return out;
 }

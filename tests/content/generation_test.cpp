@@ -29,7 +29,7 @@ TEST(Generation, SameSeedGivesByteIdenticalFiles) {
     generateLevel((root / "b").string(), "circusConquest", 7, 1);
     generateLevel((root / "c").string(), "circusConquest", 7, 2);
     const fs::path level = fs::path("levels") / "circusConquest" / "7";
-    for (const char* f : {"left.webp", "right.webp", "thumb.png", "diffs.json", "level.json"}) {
+    for (const char* f : {"left.webp", "right.webp", "thumb.webp", "diffs.json", "level.json"}) {
         SCOPED_TRACE(f);
         std::string a = bytes(root / "a" / level / f);
         EXPECT_FALSE(a.empty());

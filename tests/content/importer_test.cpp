@@ -78,7 +78,7 @@ TEST_F(Importer, TurnsAPairIntoALevelThatPassesTheValidator) {
     Surface left = readLevelPicture(path("out/left.webp"));
     Surface right = readLevelPicture(path("out/right.webp"));
     EXPECT_TRUE(checkLevel(written, left, right, "mine/3").ok());
-    for (const char* f : {"thumb.png", "diffs.json"}) EXPECT_TRUE(fs::is_regular_file(path(std::string("out/") + f))) << f;
+    for (const char* f : {"thumb.webp", "diffs.json"}) EXPECT_TRUE(fs::is_regular_file(path(std::string("out/") + f))) << f;
 }
 
 TEST_F(Importer, NamesTheCountAndThePlacesWhenTheCountIsWrong) {

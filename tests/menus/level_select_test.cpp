@@ -63,7 +63,7 @@ TEST_F(LevelSelectTest, LabelsAndThumbnailsComeFromTheButtonsLevelNumber) {
         SCOPED_TRACE(n);
         const std::string two = (n < 10 ? "0" : "") + std::to_string(n);
         EXPECT_EQ(label(n), "Level " + two);
-        EXPECT_EQ(thumbnail(n), "levels/christmas/" + std::to_string(n) + "/thumb.png");
+        EXPECT_EQ(thumbnail(n), "levels/christmas/" + std::to_string(n) + "/thumb.webp");
     }
 }
 

@@ -11,6 +11,9 @@
 
 #include "../driver/run_doubletake.h"
 #include "../scratch_dir.h"
+#include "../window/test_pictures.h"
+#include "app/pack_install.h"
+#include "platform/engine.h"
 
 namespace fs = std::filesystem;
 
@@ -116,6 +119,8 @@ TEST_F(PackTest, BrokenPacksAreLeftOutWithOneLineNamingTheFileAndTheGameStarts) 
          "missing level folder"},
         {"missingPicture", R"({"id": "missingPicture", "title": "T"})", 1,
          [](const fs::path& d) { fs::remove(d / "1" / "right.webp"); }, "1/right.webp", "missing picture"},
+        {"noThumbnail", R"({"id": "noThumbnail", "title": "T"})", 1,
+         [](const fs::path& d) { fs::remove(d / "1" / "thumb.webp"); }, "1/thumb.webp", "missing picture"},
         {"cutShort", R"({"id": "cutShort", "title": "T"})", 1,
          [](const fs::path& d) { fs::resize_file(d / "1" / "left.webp", fs::file_size(d / "1" / "left.webp") / 2); },
          "1/left.webp", "cut short"},
@@ -155,6 +160,41 @@ TEST_F(PackTest, BrokenPacksAreLeftOutWithOneLineNamingTheFileAndTheGameStarts) 
         EXPECT_EQ(r.err.find(line, at + 1), std::string::npos) << "one line per pack";
     }
     EXPECT_NE(r.err.find("Pack \"Good\" (good, 1 levels)"), std::string::npos) << r.err;
+}
+
+// Packs made before thumbnails were WebP carry thumb.png: the reader takes them, and they
+// answer where the scenes name thumb.webp (the level select's tiles, the card by default).
+TEST_F(PackTest, OlderPacksWithPngThumbnailsServeWhereTheScenesNameWebp) {
+    const fs::path older = makePack(root / "older", R"({"id": "older", "title": "Older"})", 2);
+    for (const char* n : {"1", "2"}) {
+        fs::remove(older / n / "thumb.webp");
+        writePng((older / n / "thumb.png").string(), 32, 32, true, [](int, int) { return Rgba{200, 40, 40, 255}; });
+    }
+    const fs::path fresh = makePack(root / "fresh", R"({"id": "fresh", "title": "Fresh"})", 1);
+    std::vector<app::PackFolder> packs;
+    for (const fs::path& dir : {older, fresh}) {
+        std::string problem;
+        std::optional<app::PackFolder> pack = app::readPackFolder(dir.string(), problem);
+        ASSERT_TRUE(pack) << problem;
+        packs.push_back(*pack);
+    }
+    EXPECT_EQ(packs[0].card, (older / "1" / "thumb.png").string());
+    EXPECT_EQ(packs[1].card, (fresh / "1" / "thumb.webp").string());
+
+    dt::EngineConfig config;
+    app::mountPacks(config, packs);
+    auto file = [](const fs::path& p) { return fs::absolute(p).lexically_normal().string(); };
+    struct Case {
+        const char* asked;
+        fs::path answer;
+    };
+    const Case cases[] = {
+        {"levels/older/2/thumb.webp", older / "2" / "thumb.png"},
+        {"levels/older/9/thumb.webp", older / "1" / "thumb.png"},  // past the last level: hidden tiles
+        {"levels/older/2/left.webp", older / "2" / "left.webp"},
+        {"levels/fresh/1/thumb.webp", fresh / "1" / "thumb.webp"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(config.contentAlias(c.asked), file(c.answer)) << c.asked;
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ struct LevelData {
 
 std::string regionName(int index);  // 0 -> "Diff01"
 
-// Writes left.webp, right.webp (lossy WebP at quality 90), thumb.png, diffs.json and level.json
+// Writes left.webp, right.webp (lossy WebP at quality 90), thumb.webp (lossy, exact transparency), diffs.json and level.json
 // into dir (which must exist).
 void writeLevelFiles(const std::string& dir, const LevelData& level, const Surface& left, const Surface& right);
 
