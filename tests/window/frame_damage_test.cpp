@@ -2,6 +2,8 @@
 // the output exactly as a full paint of the new frame would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/sdl/frame_damage.h"
 #include "platform/sdl/frame_painter.h"
 #include "test_pictures.h"
@@ -67,6 +69,61 @@ TEST(FrameDamage, MergesTouchingRectanglesAndBoxesTooMany) {
     ASSERT_EQ(stars.size(), 2u);
     EXPECT_TRUE(same(stars[0], {0, 0, 10, 910}));
     EXPECT_TRUE(same(stars[1], {900, 0, 10, 910}));
+}
+
+TEST(FrameDamage, JoinsRectanglesOnlyWhereTheJointBoxCostsLessThanAnotherRectangle) {
+    // Two drifting columns of stars (a star's old and new place overlap): each star stays a
+    // box of its own, so the screen between stars is not repainted.
+    std::vector<DamageItem> before, now;
+    for (int i = 0; i < 8; ++i)
+        for (int column : {0, 1}) {
+            const std::uint64_t key = std::uint64_t(i * 2 + column + 1);
+            before.push_back(item(key, 1, {20 + column * 1170, 10 + i * 90, 42, 42}));
+            now.push_back(item(key, 1, {20 + column * 1170, 11 + i * 90, 42, 42}));
+        }
+    FrameDamage damage;
+    damage.update(before, 1, {1280, 720});
+    const Damage d = damage.update(now, 1, {1280, 720});
+    ASSERT_FALSE(d.whole);
+    EXPECT_EQ(d.rects.size(), 16u);
+    for (const SDL_Rect& r : d.rects) EXPECT_TRUE(r.w == 42 && r.h == 43) << r.x << "," << r.y << " " << r.w << "x" << r.h;
+
+    // Pieces close together are one box: a second rectangle would cost more than the gap.
+    std::vector<SDL_Rect> close = {{0, 0, 10, 10}, {14, 0, 10, 10}, {500, 0, 10, 10}};
+    mergeRects(close, FrameDamage::kMaxRects, FrameDamage::kRectCost);
+    ASSERT_EQ(close.size(), 2u);
+    EXPECT_TRUE(same(close[0], {0, 0, 24, 10}) || same(close[1], {0, 0, 24, 10}));
+}
+
+TEST(FrameDamage, MergedRectanglesCoverEveryDamagedPixel) {
+    // Scattered rectangles of many sizes on a 200 x 200 field, merged under several limits:
+    // no damaged pixel may fall outside the result, and the limit on their number holds.
+    std::uint32_t seed = 12345;
+    auto next = [&](int below) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(below));
+    };
+    struct Limit { std::size_t maxRects; double rectCost; };
+    const Limit limits[] = {{1, 0}, {3, 0}, {8, 0}, {FrameDamage::kMaxRects, FrameDamage::kRectCost}, {64, 50000}};
+    for (int round = 0; round < 20; ++round) {
+        std::vector<SDL_Rect> input;
+        const int n = 1 + next(40);
+        for (int i = 0; i < n; ++i) input.push_back({next(190), next(190), 1 + next(30), 1 + next(30)});
+        for (const Limit& limit : limits) {
+            std::vector<SDL_Rect> merged = input;
+            mergeRects(merged, limit.maxRects, limit.rectCost);
+            EXPECT_LE(merged.size(), std::max<std::size_t>(1, limit.maxRects));
+            int uncovered = 0;
+            for (const SDL_Rect& r : input)
+                for (int y = r.y; y < r.y + r.h; ++y)
+                    for (int x = r.x; x < r.x + r.w; ++x) {
+                        const SDL_Point p{x, y};
+                        uncovered += std::none_of(merged.begin(), merged.end(),
+                                                  [&](const SDL_Rect& m) { return SDL_PointInRect(&p, &m); });
+                    }
+            EXPECT_EQ(uncovered, 0) << "round " << round << ", at most " << limit.maxRects << " rectangles";
+        }
+    }
 }
 
 namespace {

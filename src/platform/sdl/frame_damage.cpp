@@ -18,22 +18,25 @@ bool nearOrOverlapping(const SDL_Rect& a, const SDL_Rect& b) {
 bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 }  // namespace
 
-void mergeRects(std::vector<SDL_Rect>& rects, std::size_t maxRects) {
+void mergeRects(std::vector<SDL_Rect>& rects, std::size_t maxRects, double rectCost) {
     for (bool merged = true; merged;) {
         merged = false;
-        for (std::size_t i = 0; i < rects.size() && !merged; ++i)
-            for (std::size_t j = i + 1; j < rects.size(); ++j)
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            for (std::size_t j = i + 1; j < rects.size();)
                 if (nearOrOverlapping(rects[i], rects[j])) {
                     rects[i] = unite(rects[i], rects[j]);
-                    rects.erase(rects.begin() + static_cast<long>(j));
+                    rects[j] = rects.back();
+                    rects.pop_back();
                     merged = true;
-                    break;
+                    j = i + 1;  // the grown box may now reach ones it passed
+                } else {
+                    ++j;
                 }
     }
-    // Too many: join the pair whose box adds the least area, again and again (the stars of
-    // one drifting column become that column, not the screen between two columns).
+    // Join the pair whose box adds the least area, again and again (the stars of one
+    // drifting column become that column, not the screen between two columns).
     auto area = [](const SDL_Rect& r) { return double(r.w) * r.h; };
-    while (rects.size() > std::max<std::size_t>(1, maxRects)) {
+    while (rects.size() > 1) {
         std::size_t bi = 0, bj = 1;
         double best = -1;
         for (std::size_t i = 0; i < rects.size(); ++i)
@@ -41,6 +44,7 @@ void mergeRects(std::vector<SDL_Rect>& rects, std::size_t maxRects) {
                 const double added = area(unite(rects[i], rects[j])) - area(rects[i]) - area(rects[j]);
                 if (best < 0 || added < best) best = added, bi = i, bj = j;
             }
+        if (rects.size() <= std::max<std::size_t>(1, maxRects) && best >= rectCost) break;
         rects[bi] = unite(rects[bi], rects[bj]);
         rects.erase(rects.begin() + static_cast<long>(bj));
     }
@@ -89,7 +93,7 @@ Damage FrameDamage::update(std::vector<DamageItem> items, std::uint64_t screen, 
         d.rects.clear();
         return d;
     }
-    mergeRects(d.rects, kMaxRects);
+    mergeRects(d.rects, kMaxRects, kRectCost);
     double area = 0;
     for (const SDL_Rect& r : d.rects) area += double(r.w) * r.h;
     if (area > kWholeShare * double(output.x) * output.y) {

@@ -31,7 +31,11 @@ struct Damage {
 class FrameDamage {
 public:
     // At most this many separate rectangles; more are merged into their bounding box.
-    static constexpr std::size_t kMaxRects = 8;
+    static constexpr std::size_t kMaxRects = 32;
+    // A rectangle of its own costs about what repainting this many more pixels would (a pass
+    // over the items, a clip per drawn item, a request to the display): two are painted as
+    // one box when that box adds fewer pixels than this.
+    static constexpr double kRectCost = 1024;
     // Damage covering more than this share of the output repaints the whole of it.
     static constexpr double kWholeShare = 0.6;
 
@@ -48,8 +52,9 @@ private:
     std::unordered_map<std::uint64_t, std::size_t> index_;  // key -> position in items_
 };
 
-// Merges overlapping or touching rectangles (in place), then, while more than `maxRects`
-// remain, the pair whose joint box wastes the least area.
-void mergeRects(std::vector<SDL_Rect>& rects, std::size_t maxRects);
+// Merges overlapping or touching rectangles (in place), then the pair whose joint box adds the
+// least area, again and again, while more than `maxRects` remain or that box adds less
+// than `rectCost` pixels.
+void mergeRects(std::vector<SDL_Rect>& rects, std::size_t maxRects, double rectCost = 0);
 
 }  // namespace dt::sdl
