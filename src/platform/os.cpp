@@ -1,6 +1,7 @@
 #include "os.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +13,9 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
+#endif
+#if defined(__linux__)
+#include <sys/mman.h>
 #endif
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -103,5 +107,30 @@ void returnBigBuffersWhenFreed() {
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
 }
+
+namespace {
+// The pages wholly inside the block are advised; the kernel backs each aligned huge page
+// among them with one page at its first touch.
+void* onHugePages(void* block, std::size_t bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    if (block && bytes >= kHugePageBlock) {
+        const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+        const std::uintptr_t start = (reinterpret_cast<std::uintptr_t>(block) + page - 1) / page * page;
+        const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(block) + bytes) / page * page;
+        if (end > start) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+    }
+#else
+    (void)bytes;
+#endif
+    return block;
+}
+}  // namespace
+
+void* allocate(std::size_t bytes) { return onHugePages(std::malloc(bytes), bytes); }
+void* allocateZeroed(std::size_t count, std::size_t size) {
+    return onHugePages(std::calloc(count, size), count && size <= SIZE_MAX / count ? count * size : 0);
+}
+void* reallocate(void* block, std::size_t bytes) { return onHugePages(std::realloc(block, bytes), bytes); }
+void release(void* block) { std::free(block); }
 
 }  // namespace dt::os

@@ -2,6 +2,7 @@
 // The few calls the game needs from the operating system beyond the C++ library: each has
 // a POSIX (or glibc) form and a portable fallback, so the rest of the code stays free of
 // system headers.
+#include <cstddef>
 #include <ctime>
 #include <string>
 
@@ -30,5 +31,16 @@ bool mayHaveGpu();
 // Keeps big buffers (decoded pictures) mapped apart and handed back when freed, where the
 // allocator allows it to be tuned.
 void returnBigBuffersWhenFreed();
+
+// malloc, calloc, realloc and free for pixel memory (textures, decoded pictures): the C
+// library's, but a block of kHugePageBlock bytes or more asks the system to back it with huge
+// pages where it gives them on request (Linux's transparent huge pages), so filling a decoded
+// picture's block costs a few page faults instead of one per 4 KB page. The memory used stays
+// the same: only whole huge pages inside the block are asked for.
+inline constexpr std::size_t kHugePageBlock = 2u << 20;
+void* allocate(std::size_t bytes);
+void* allocateZeroed(std::size_t count, std::size_t size);
+void* reallocate(void* block, std::size_t bytes);
+void release(void* block);
 
 }  // namespace dt::os

@@ -61,6 +61,9 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const WindowOptions& o, std::stri
         if (error) *error = std::move(line);
         return nullptr;
     };
+    // SDL's memory is mostly pixels (textures, surfaces, the window's): its big blocks may
+    // lie on huge pages. Blocks SDL took before this came from the same C library calls.
+    SDL_SetMemoryFunctions(&os::allocate, &os::allocateZeroed, &os::reallocate, &os::release);
     // The screen may sleep unless the game asks otherwise; touches are not also mouse
     // clicks (and the reverse); pictures scale smoothly; a click on an unfocused window
     // counts as a click.
