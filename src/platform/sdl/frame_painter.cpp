@@ -292,6 +292,7 @@ SDL_Texture* FramePainter::baked(const std::string& path, const TextureCache::Te
     auto [it, fresh] = baked_.try_emplace(key);
     Baked& b = it->second;
     if (fresh) b.firstSeen = paints_;
+    b.held = b.held || noting_;
     const bool steady = !fresh && b.lastUsed >= paints_ - 1 && b.firstSeen < paints_;
     b.lastUsed = paints_;
     b.lastUsedMs = paintMs_;
@@ -305,8 +306,7 @@ SDL_Texture* FramePainter::baked(const std::string& path, const TextureCache::Te
 }
 
 bool FramePainter::makeNow(const BakeKey& key, Baked& b, bool steady) {
-    if (noting_) b.held = steady = true;
-    if (!steady) return false;
+    if (!steady && !noting_) return false;
     if (betweenFrames_ || noting_) {
         if (!b.wanted) wanted_.push_back(key);
         b.wanted = true;
@@ -384,6 +384,7 @@ SDL_Texture* FramePainter::bakedTurned(const std::string& path, const TextureCac
     b.lastUsed = paints_;
     b.lastUsedMs = paintMs_;
     if (fresh) b.firstSeen = paints_;
+    b.held = b.held || noting_;
     if (b.texture) return b.texture;
     // A wobble comes back to its angles: a second sighting in a later paint makes the copy.
     return makeNow(key, b, b.firstSeen < paints_) ? make(key, b, &tex) : nullptr;

@@ -428,6 +428,7 @@ void SdlBackend::present(Engine& engine) {
     // the frame that is seen.
     if (!laterPictures_.empty() && shown_) {
         textures_->preloadInBackground(laterPictures_);
+        backgroundPictures_ = laterPictures_.size();
         laterPictures_.clear();
         engine.requestFrameIn(kUploadPeriod);
     }
