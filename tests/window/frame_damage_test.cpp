@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/sdl/frame_backdrop.h"
 #include "platform/sdl/frame_damage.h"
 #include "platform/sdl/frame_painter.h"
 #include "test_pictures.h"
@@ -14,7 +15,7 @@ using dt::Rect;
 using namespace dt::sdl;
 
 namespace {
-DamageItem item(std::uint64_t key, std::uint64_t look, SDL_Rect r) { return {key, look, r}; }
+DamageItem item(std::uint64_t key, std::uint64_t look, SDL_Rect r, std::size_t order = 0) { return {key, look, r, order}; }
 bool same(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 }  // namespace
 
@@ -28,25 +29,27 @@ TEST(FrameDamage, ComparesEachItemWithItselfInTheFrameOnScreen) {
         std::uint64_t screen;
         bool whole;
         std::vector<SDL_Rect> rects;
+        std::size_t unchanged;  // leading items as on screen
     };
     const Case cases[] = {
-        {"nothing changed", before, 7, false, {}},
+        {"nothing changed", before, 7, false, {}, 3},
         {"one moved: where it was and where it is",
-         {before[0], item(2, 20, {400, 100, 50, 50}), before[2]}, 7, false, {{100, 100, 50, 50}, {400, 100, 50, 50}}},
+         {before[0], item(2, 20, {400, 100, 50, 50}), before[2]}, 7, false, {{100, 100, 50, 50}, {400, 100, 50, 50}}, 1},
         {"one changed look in place", {before[0], before[1], item(3, 31, {600, 300, 40, 40})}, 7, false,
-         {{600, 300, 40, 40}}},
-        {"one went away", {before[0], before[2]}, 7, false, {{100, 100, 50, 50}}},
+         {{600, 300, 40, 40}}, 2},
+        {"one went away", {before[0], before[2]}, 7, false, {{100, 100, 50, 50}}, 1},
         {"one came, clipped to the output", {before[0], before[1], before[2], item(4, 40, {980, 490, 50, 50})}, 7,
-         false, {{980, 490, 20, 10}}},
-        {"two swapped places in the order", {before[0], before[2], before[1]}, 7, true, {}},
-        {"the screen changed", before, 8, true, {}},
-        {"most of the output changed", {item(1, 11, {0, 0, 1000, 500}), before[1], before[2]}, 7, true, {}},
+         false, {{980, 490, 20, 10}}, 3},
+        {"two swapped places in the order", {before[0], before[2], before[1]}, 7, true, {}, 0},
+        {"the screen changed", before, 8, true, {}, 0},
+        {"most of the output changed", {item(1, 11, {0, 0, 1000, 500}), before[1], before[2]}, 7, true, {}, 0},
     };
     for (const Case& c : cases) {
         FrameDamage d;
         EXPECT_TRUE(d.update(before, 7, out).whole) << "the first frame is drawn whole";
         const Damage got = d.update(c.now, c.screen, out);
         EXPECT_EQ(got.whole, c.whole) << c.what;
+        if (!got.whole) EXPECT_EQ(got.unchanged, c.unchanged) << c.what;
         ASSERT_EQ(got.rects.size(), c.rects.size()) << c.what;
         for (size_t i = 0; i < c.rects.size(); ++i) EXPECT_TRUE(same(got.rects[i], c.rects[i])) << c.what;
     }
@@ -183,4 +186,85 @@ TEST(FrameDamage, APartialPaintLeavesWhatAFullPaintOfTheNewFrameWould) {
     for (int y = 0; y < 270; ++y)
         for (int x = 0; x < 480; ++x) differing += !(partial.canvas.at(x, y) == whole.canvas.at(x, y));
     EXPECT_EQ(differing, 0);
+}
+
+TEST(FrameBackdrop, IsMadeOnlyForASteadyRunOverAtLeastTwoLayers) {
+    // Three full-screen layers under a small item that moves every frame.
+    auto frame = [](int layersUnder, int i) {
+        std::vector<DamageItem> items;
+        for (int l = 0; l < layersUnder; ++l) items.push_back(item(std::uint64_t(l + 1), 1, {0, 0, 400, 300}, l));
+        items.push_back(item(99, 1, {100 + i, 100, 40, 40}, layersUnder));
+        Damage d;
+        d.rects = {{100 + i - 1, 100, 41, 40}};
+        d.unchanged = std::size_t(layersUnder);
+        return std::pair{d, items};
+    };
+    struct Case {
+        const char* what;
+        int layersUnder;
+        double period;  // seconds between frames
+        int madeAt;     // frame the plan says to make it (-1: never)
+    };
+    const Case cases[] = {
+        {"a steady run over three layers", 3, 1.0 / 60, FrameBackdrop::kSteadyFrames - 1},
+        {"the same at 25 frames a second", 3, 1.0 / 25, FrameBackdrop::kSteadyFrames - 1},
+        {"frames too far apart (a slow animation)", 3, 0.1, -1},
+        {"one layer under the moving item: copying it costs what drawing it does", 1, 1.0 / 60, -1},
+        {"nothing under it that stays", 0, 1.0 / 60, -1},
+    };
+    for (const Case& c : cases) {
+        FrameBackdrop backdrop;
+        int madeAt = -1;
+        for (int i = 0; i < 3 * FrameBackdrop::kSteadyFrames && madeAt < 0; ++i) {
+            const auto [d, items] = frame(c.layersUnder, i);
+            const FrameBackdrop::Plan p = backdrop.plan(d, items, i * c.period);
+            if (p.make) {
+                madeAt = i;
+                EXPECT_EQ(p.items, std::size_t(c.layersUnder)) << c.what;
+            }
+        }
+        EXPECT_EQ(madeAt, c.madeAt) << c.what;
+    }
+}
+
+TEST(FrameBackdrop, PartsPaintedFromItLeaveWhatAFullPaintOfEachFrameWould) {
+    TempFolder dir;
+    const std::string backdrop = dir.file("backdrop.png");
+    writePng(backdrop, 480, 270, false, [](int x, int y) { return Rgba{x % 256, y % 256, (x * y) % 256, 255}; });
+    dt::Sprite sprite;
+    sprite.path = backdrop;
+    // A picture, two translucent panels and a hidden one under a box that turns and moves every
+    // frame; at frame 45 the lower panel changes colour, at 50 the hidden one shows.
+    auto frame = [&](int i) {
+        std::vector<DrawItem> items(5);
+        items[0].sprite = &sprite, items[0].screenRect = {0, 0, 1920, 1080}, items[0].color = {1, 1, 1, 1};
+        items[1].screenRect = {200, 200, 1200, 600}, items[1].color = {i < 45 ? 1.0f : 0.2f, 0, 0, 0.5f};
+        items[2].screenRect = {400, 300, 1000, 500}, items[2].color = {0, 0, 1, 0.6f};
+        items[3].screenRect = {300, 250, 600, 400}, items[3].color = {0, 1, 0, i < 50 ? 0.0f : 0.7f};
+        items[4].screenRect = {600.0f + 7 * i, 400, 200, 120}, items[4].color = {1, 1, 0, 0.8f};
+        items[4].rotationDeg = 3.0f * i, items[4].rotationPivot = {700.0f + 7 * i, 460};
+        for (int k = 0; k < 5; ++k) items[k].object = object(k);
+        return items;
+    };
+    Screen partial, whole;
+    FrameDamage damage;
+    FrameBackdrop under;
+    const Color bg{0, 0, 0, 1};
+    bool used = false, droppedAtChange = false;
+    for (int i = 0; i < 60; ++i) {
+        const std::vector<DrawItem> items = frame(i);
+        const Damage d = damage.update(partial.painter.damageItems(items, partial.box(), {}), 1, {480, 270});
+        const Underlay u = under.under(d, damage.items(), i / 60.0, partial.painter, partial.canvas.renderer, items,
+                                       partial.box(), bg, {}, partial.canvas.surface->format->format);
+        used = used || u.picture;
+        if (i == 45) droppedAtChange = !u.picture;
+        partial.painter.paint(items, partial.box(), bg, {}, d.whole ? nullptr : &d.rects, &u);
+        whole.painter.paint(items, whole.box(), bg);
+        int differing = 0;
+        for (int y = 0; y < 270; ++y)
+            for (int x = 0; x < 480; ++x) differing += !(partial.canvas.at(x, y) == whole.canvas.at(x, y));
+        ASSERT_EQ(differing, 0) << "frame " << i;
+    }
+    EXPECT_TRUE(used);
+    EXPECT_TRUE(droppedAtChange) << "a changed panel under the box is not taken from the old backdrop";
 }

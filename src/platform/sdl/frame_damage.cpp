@@ -16,6 +16,9 @@ bool nearOrOverlapping(const SDL_Rect& a, const SDL_Rect& b) {
     return SDL_HasIntersection(&grown, &b) == SDL_TRUE;
 }
 bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool sameItem(const DamageItem& a, const DamageItem& b) {
+    return a.key == b.key && a.look == b.look && sameRect(a.bounds, b.bounds);
+}
 }  // namespace
 
 void mergeRects(std::vector<SDL_Rect>& rects, std::size_t maxRects, double rectCost) {
@@ -54,6 +57,10 @@ Damage FrameDamage::update(std::vector<DamageItem> items, std::uint64_t screen, 
     Damage d;
     const SDL_Rect all{0, 0, output.x, output.y};
     d.whole = !valid_ || screen != screen_;
+    if (!d.whole)
+        while (d.unchanged < items.size() && d.unchanged < items_.size() &&
+               sameItem(items[d.unchanged], items_[d.unchanged]))
+            ++d.unchanged;
     std::vector<bool> matched(items_.size(), false);
     std::size_t lastMatched = 0;
     bool anyMatched = false;

@@ -20,11 +20,15 @@ struct DamageItem {
     std::uint64_t key = 0;   // the same drawer in the next frame has the same key
     std::uint64_t look = 0;  // changes whenever the item would paint differently
     SDL_Rect bounds{};       // output pixels it may paint
+    std::size_t order = 0;   // its place in the frame's draw list
 };
 
 struct Damage {
     bool whole = false;
     std::vector<SDL_Rect> rects;  // when not whole: the parts to repaint, inside the output
+    // How many of the frame's first items are those on screen, unchanged and in the same
+    // places of the order (what they paint is as it was).
+    std::size_t unchanged = 0;
     bool none() const { return !whole && rects.empty(); }
 };
 
@@ -44,6 +48,8 @@ public:
     Damage update(std::vector<DamageItem> items, std::uint64_t screen, SDL_Point output);
     // The next update damages the whole output (the picture on screen is not known).
     void invalidate() { valid_ = false; }
+    // The items of the last update: the frame on screen once it is painted.
+    const std::vector<DamageItem>& items() const { return items_; }
 
 private:
     bool valid_ = false;

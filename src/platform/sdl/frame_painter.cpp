@@ -109,18 +109,19 @@ std::vector<DamageItem> FramePainter::damageItems(const std::vector<DrawItem>& i
     std::vector<DamageItem> out;
     out.reserve(items.size());
     std::unordered_map<std::uint64_t, int> seen;
-    for (const DrawItem& item : items) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
         const SDL_Rect b = bounds(item, box, shake);
         if (b.w <= 0 || b.h <= 0) continue;
         std::uint64_t key = std::hash<const void*>{}(item.object) * 31 + static_cast<std::uint64_t>(item.kind);
         key = key * 1000003 + static_cast<std::uint64_t>(seen[key]++);
-        out.push_back({key, hashItem(item), b});
+        out.push_back({key, hashItem(item), b, i});
     }
     return out;
 }
 
 void FramePainter::paint(const std::vector<DrawItem>& items, const Letterbox& box, Color background,
-                         const FrameExtras& extras, const std::vector<SDL_Rect>* only) {
+                         const FrameExtras& extras, const std::vector<SDL_Rect>* only, const Underlay* under) {
     ++paints_;
     paintMs_ = SDL_GetTicks();
     // Copies not drawn for a while go (a resize makes new ones); over the budget, those left
@@ -142,7 +143,7 @@ void FramePainter::paint(const std::vector<DrawItem>& items, const Letterbox& bo
     const SDL_Rect clip{static_cast<int>(std::lround(box.viewport.x)), static_cast<int>(std::lround(box.viewport.y)),
                         static_cast<int>(std::lround(box.viewport.w)), static_cast<int>(std::lround(box.viewport.h))};
     if (only && box.scale > 0) {
-        paintParts(items, box, background, shake, clip, *only);
+        paintParts(items, box, background, shake, clip, *only, under && under->picture ? under : nullptr);
         // The ring is drawn whole again: a part may have painted over a piece of it.
         if (extras.focusRing) drawFocusRing(*extras.focusRing, box);
         return;
@@ -173,8 +174,9 @@ void FramePainter::paint(const std::vector<DrawItem>& items, const Letterbox& bo
 }
 
 void FramePainter::paintParts(const std::vector<DrawItem>& items, const Letterbox& box, Color background, Vec2 shake,
-                              const SDL_Rect& screen, const std::vector<SDL_Rect>& parts) {
-    // Every part shows the background and then, in list order, the items reaching into it.
+                              const SDL_Rect& screen, const std::vector<SDL_Rect>& parts, const Underlay* under) {
+    // Every part shows the background (or what lies under the items drawn) and then, in list
+    // order, the items reaching into it.
     const bool covered = !items.empty() && coversScreen(items.front(), box, shake);
     std::vector<SDL_Rect> reach(items.size());
     for (size_t i = 0; i < items.size(); ++i) reach[i] = bounds(items[i], box, shake * (1 / box.scale));
@@ -184,12 +186,15 @@ void FramePainter::paintParts(const std::vector<DrawItem>& items, const Letterbo
         SDL_Rect clip;
         if (!SDL_IntersectRect(&part, &screen, &clip)) continue;
         SDL_RenderSetClipRect(renderer_, &clip);
-        if (!covered) {
+        if (under) {
+            SDL_SetTextureBlendMode(under->picture, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(renderer_, under->picture, &clip, &clip);
+        } else if (!covered) {
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
             SDL_RenderFillRect(renderer_, &clip);
         }
-        for (size_t i = 0; i < items.size(); ++i) {
+        for (size_t i = under ? under->items : 0; i < items.size(); ++i) {
             if (items[i].color.a <= 0 || !SDL_HasIntersection(&reach[i], &clip)) continue;
             drawItem(items[i], box, shake);
             drawn[i] = true;

@@ -24,6 +24,13 @@ struct FrameExtras {
     std::optional<Rect> focusRing;  // the keyboard/gamepad focus, logical pixels
 };
 
+// The first `items` of a frame's list already composed into `picture` (of the output's size):
+// a partial paint starts each part from it instead of drawing those items again.
+struct Underlay {
+    SDL_Texture* picture = nullptr;
+    size_t items = 0;
+};
+
 class FramePainter {
 public:
     // `bake`: keep scaled copies of steadily drawn pictures (by default: on software
@@ -35,9 +42,11 @@ public:
     FramePainter& operator=(const FramePainter&) = delete;
 
     // Paints the whole output, or with `only` just those output rectangles (inside the game
-    // screen; the rest keeps what the previous paint left there).
+    // screen; the rest keeps what the previous paint left there), each from `under` when
+    // given.
     void paint(const std::vector<DrawItem>& items, const Letterbox& box, Color background,
-               const FrameExtras& extras = {}, const std::vector<SDL_Rect>* only = nullptr);
+               const FrameExtras& extras = {}, const std::vector<SDL_Rect>* only = nullptr,
+               const Underlay* under = nullptr);
     // The output pixels an item may paint (empty when it paints nothing), for the damage
     // between frames; `shake` in logical pixels as in FrameExtras.
     SDL_Rect bounds(const DrawItem& item, const Letterbox& box, Vec2 shake);
@@ -79,7 +88,7 @@ private:
     static Rect place(const DrawItem& item, const Letterbox& box, Vec2 shakeOutput, Placement& at);
     void drawItem(const DrawItem& item, const Letterbox& box, Vec2 shakeOutput);
     void paintParts(const std::vector<DrawItem>& items, const Letterbox& box, Color background, Vec2 shakeOutput,
-                    const SDL_Rect& screen, const std::vector<SDL_Rect>& parts);
+                    const SDL_Rect& screen, const std::vector<SDL_Rect>& parts, const Underlay* under);
     // Where a label is drawn inside its item's output rectangle.
     static Rect labelRect(const DrawItem& item, const TextCache::Label& label, const Rect& dst);
     // Whether the item paints every pixel of the game screen opaquely.

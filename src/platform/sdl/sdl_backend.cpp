@@ -149,6 +149,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const WindowOptions& o, std::stri
 
 SdlBackend::~SdlBackend() {
     SDL_DelEventWatch(&SdlBackend::watchVisibility, this);
+    backdrop_.drop();
     painter_.reset();
     texts_.reset();
     textures_.reset();
@@ -315,6 +316,7 @@ bool SdlBackend::pollInput(InputState& input, Engine& engine) {
             break;
         case SDL_RENDER_DEVICE_RESET:
             // Every texture of the renderer is gone: load them again on use.
+            backdrop_.drop();
             textures_ = std::make_unique<TextureCache>(renderer_, &resolveContent, &report);
             texts_.reset();
             painter_.reset();
@@ -365,6 +367,7 @@ void SdlBackend::preload(const Engine& engine) {
     noteHidden_ = true;
     hiddenItems_.clear();
     damage_.invalidate();
+    backdrop_.drop();
 }
 
 void SdlBackend::present(Engine& engine) {
@@ -415,7 +418,12 @@ void SdlBackend::present(Engine& engine) {
     // frame to frame: only the damaged parts are painted and sent to the display. A GPU
     // renderer's back buffer is undefined after a present, and painting it all is cheap.
     const bool partial = software_ && !damage.whole;
-    painter_->paint(items, box_, background, extras, partial ? &damage.rects : nullptr);
+    // A steady animation over many layers repaints its parts from a picture of what lies
+    // under it.
+    const Underlay under = software_ ? backdrop_.under(damage, damage_.items(), t, *painter_, renderer_, items, box_,
+                                                       background, extras.shake, SDL_GetWindowPixelFormat(window_))
+                                     : Underlay{};
+    painter_->paint(items, box_, background, extras, partial ? &damage.rects : nullptr, &under);
     if (screenshot_) takeScreenshot();
     if (partial && !resend) {
         SDL_RenderFlush(renderer_);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../backend.h"
+#include "frame_backdrop.h"
 #include "frame_damage.h"
 #include "frame_painter.h"
 #include "letterbox.h"
@@ -135,6 +136,7 @@ private:
     std::vector<DrawItem> hiddenItems_;
     size_t backgroundPictures_ = 0;  // still decoding in the background
     FrameDamage damage_;
+    FrameBackdrop backdrop_;
     bool software_ = false;
     long long framesDrawn_ = 0;
     bool pausedByWindow_ = false;
