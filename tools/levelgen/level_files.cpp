@@ -95,7 +95,7 @@ void writeLevelFiles(const std::string& dir, const LevelData& level, const Surfa
     // Pictures of the earlier PNG format would otherwise linger in a reused folder.
     std::error_code ec;
     for (const char* old : {"/left.png", "/right.png"}) std::filesystem::remove(dir + old, ec);
-    // A chapter menu shows 24 thumbnails at once: as WebP they decode five times faster.
+    // A chapter menu shows 24 thumbnails at once: as WebP they decode in about half the time.
     writeUiPicture(makeThumbnail(left), dir + "/thumb", kPaintedArtQuality);
     writeText(dir + "/diffs.json", diffObjects(level).dump(1));
     writeText(dir + "/level.json", levelJson(level).dump(1));

@@ -59,11 +59,15 @@ void SdlAudio::beginOpening() {
         finishOpening(startDevice());
         return;
     }
-    opener_ = std::thread([this] {
+    auto open = [](void* self) {
+        auto* audio = static_cast<SdlAudio*>(self);
         const std::string problem = startDevice();
-        std::lock_guard lock(mutex_);
-        finishOpening(problem);
-    });
+        std::lock_guard lock(audio->mutex_);
+        audio->finishOpening(problem);
+        return 0;
+    };
+    opener_ = SDL_CreateThread(open, "audio-open", this);
+    if (!opener_) finishOpening(startDevice());
 }
 
 void SdlAudio::finishOpening(const std::string& problem) {
@@ -82,9 +86,10 @@ void SdlAudio::finishOpening(const std::string& problem) {
 }
 
 void SdlAudio::awaitOpening(std::unique_lock<std::mutex>& lock) {
-    if (!opener_.joinable()) return;
+    if (!opener_) return;
     lock.unlock();
-    opener_.join();
+    SDL_WaitThread(opener_, nullptr);
+    opener_ = nullptr;
     lock.lock();
 }
 

@@ -10,6 +10,7 @@
 // threads that happens on a worker: the caller gets its voice at once, and every play asked
 // for meanwhile starts the moment the device is open, from the worker. Report lines from the
 // worker are handed on at the caller's next call.
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <functional>
@@ -17,7 +18,6 @@
 #include <mutex>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "../assets.h"
@@ -82,7 +82,7 @@ private:
     Resolver resolve_;
     Reporter report_;
     mutable std::mutex mutex_;
-    std::thread opener_;
+    SDL_Thread* opener_ = nullptr;  // an SDL thread: SDL frees what it keeps per thread when it ends
     Device device_ = Device::Untried;
     std::vector<Waiting> waiting_;
     mutable std::vector<std::string> reports_;
