@@ -49,7 +49,9 @@ TEST(FrameDamage, ComparesEachItemWithItselfInTheFrameOnScreen) {
         EXPECT_TRUE(d.update(before, 7, out).whole) << "the first frame is drawn whole";
         const Damage got = d.update(c.now, c.screen, out);
         EXPECT_EQ(got.whole, c.whole) << c.what;
-        if (!got.whole) EXPECT_EQ(got.unchanged, c.unchanged) << c.what;
+        if (!got.whole) {
+            EXPECT_EQ(got.unchanged, c.unchanged) << c.what;
+        }
         ASSERT_EQ(got.rects.size(), c.rects.size()) << c.what;
         for (size_t i = 0; i < c.rects.size(); ++i) EXPECT_TRUE(same(got.rects[i], c.rects[i])) << c.what;
     }
@@ -258,7 +260,7 @@ TEST(FrameBackdrop, PartsPaintedFromItLeaveWhatAFullPaintOfEachFrameWould) {
                                        partial.box(), bg, {}, partial.canvas.surface->format->format);
         used = used || u.picture;
         if (i == 45) droppedAtChange = !u.picture;
-        partial.painter.paint(items, partial.box(), bg, {}, d.whole ? nullptr : &d.rects, &u);
+        partial.painter.paint(items, partial.box(), bg, {}, d.whole ? nullptr : &d.rects, &u, &damage.items());
         whole.painter.paint(items, whole.box(), bg);
         int differing = 0;
         for (int y = 0; y < 270; ++y)

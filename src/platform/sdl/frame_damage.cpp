@@ -61,7 +61,8 @@ Damage FrameDamage::update(std::vector<DamageItem> items, std::uint64_t screen, 
         while (d.unchanged < items.size() && d.unchanged < items_.size() &&
                sameItem(items[d.unchanged], items_[d.unchanged]))
             ++d.unchanged;
-    std::vector<bool> matched(items_.size(), false);
+    std::vector<char>& matched = matched_;
+    matched.assign(items_.size(), 0);
     std::size_t lastMatched = 0;
     bool anyMatched = false;
     auto damage = [&](const SDL_Rect& r) {
@@ -70,15 +71,15 @@ Damage FrameDamage::update(std::vector<DamageItem> items, std::uint64_t screen, 
     };
     for (std::size_t i = 0; i < items.size() && !d.whole; ++i) {
         const DamageItem& now = items[i];
-        auto it = index_.find(now.key);
-        if (it == index_.end() || matched[it->second]) {
+        auto it = std::lower_bound(index_.begin(), index_.end(), std::pair{now.key, std::size_t(0)});
+        if (it == index_.end() || it->first != now.key || matched[it->second]) {
             damage(now.bounds);
             continue;
         }
         const std::size_t j = it->second;
         // Unchanged items must keep their order, or what overlaps them is stacked anew.
         if (anyMatched && j < lastMatched) d.whole = true;
-        matched[j] = true;
+        matched[j] = 1;
         lastMatched = j;
         anyMatched = true;
         const DamageItem& before = items_[j];
@@ -94,7 +95,8 @@ Damage FrameDamage::update(std::vector<DamageItem> items, std::uint64_t screen, 
     screen_ = screen;
     items_ = std::move(items);
     index_.clear();
-    for (std::size_t i = 0; i < items_.size(); ++i) index_.emplace(items_[i].key, i);  // the first of a key wins
+    for (std::size_t i = 0; i < items_.size(); ++i) index_.emplace_back(items_[i].key, i);
+    std::sort(index_.begin(), index_.end());
 
     if (d.whole) {
         d.rects.clear();

@@ -11,7 +11,7 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace dt::sdl {
@@ -55,7 +55,9 @@ private:
     bool valid_ = false;
     std::uint64_t screen_ = 0;
     std::vector<DamageItem> items_;
-    std::unordered_map<std::uint64_t, std::size_t> index_;  // key -> position in items_
+    // (key, position in items_), sorted: the first of a key is found first.
+    std::vector<std::pair<std::uint64_t, std::size_t>> index_;
+    std::vector<char> matched_;  // per item of items_, while an update compares
 };
 
 // Merges overlapping or touching rectangles (in place), then the pair whose joint box adds the

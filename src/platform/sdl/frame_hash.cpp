@@ -1,22 +1,29 @@
 #include "frame_hash.h"
 
 #include <cstring>
+#include <functional>
 #include <string_view>
 
 namespace dt::sdl {
 
 namespace {
-// FNV-1a over the bytes of plain values and strings.
-struct Fnv {
+// Plain values are mixed in a word at a time, strings through the library's string hash
+// (both run every frame for every item shown).
+struct Mix {
     std::uint64_t h = 1469598103934665603ull;
-    void bytes(const void* p, size_t n) {
-        const auto* b = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    void word(std::uint64_t v) {
+        h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        h *= 1099511628211ull;
     }
-    template <class T> void add(const T& v) { bytes(&v, sizeof v); }
+    template <class T> void add(const T& v) {
+        static_assert(sizeof(T) <= sizeof(std::uint64_t));
+        std::uint64_t w = 0;
+        std::memcpy(&w, &v, sizeof v);
+        word(w);
+    }
     void add(std::string_view s) {
-        add(s.size());
-        bytes(s.data(), s.size());
+        word(s.size());
+        word(std::hash<std::string_view>{}(s));
     }
     void add(const Rect& r) { add(r.x), add(r.y), add(r.w), add(r.h); }
     void add(const Color& c) { add(c.r), add(c.g), add(c.b), add(c.a); }
@@ -25,7 +32,7 @@ struct Fnv {
 }  // namespace
 
 namespace {
-void addItem(Fnv& f, const DrawItem& it) {
+void addItem(Mix& f, const DrawItem& it) {
     f.add(static_cast<int>(it.kind));
     f.add(it.screenRect);
     f.add(it.source);
@@ -51,7 +58,7 @@ void addItem(Fnv& f, const DrawItem& it) {
     f.add(it.fillAmount), f.add(it.preserveAspect), f.add(it.flipX), f.add(it.unitScale);
 }
 
-void addScreen(Fnv& f, const Letterbox& box, Color background, const FrameExtras& extras) {
+void addScreen(Mix& f, const Letterbox& box, Color background, const FrameExtras& extras) {
     f.add(box.outputSize);
     f.add(box.viewport);
     f.add(background);
@@ -63,20 +70,20 @@ void addScreen(Fnv& f, const Letterbox& box, Color background, const FrameExtras
 }  // namespace
 
 std::uint64_t hashItem(const DrawItem& item) {
-    Fnv f;
+    Mix f;
     addItem(f, item);
     return f.h;
 }
 
 std::uint64_t hashScreen(const Letterbox& box, Color background, const FrameExtras& extras) {
-    Fnv f;
+    Mix f;
     addScreen(f, box, background, extras);
     return f.h;
 }
 
 std::uint64_t hashFrame(const std::vector<DrawItem>& items, const Letterbox& box, Color background,
                         const FrameExtras& extras) {
-    Fnv f;
+    Mix f;
     addScreen(f, box, background, extras);
     f.add(items.size());
     for (const DrawItem& it : items) addItem(f, it);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <unordered_map>
 #include <utility>
 
 #include "frame_hash.h"
@@ -108,20 +107,25 @@ SDL_Rect FramePainter::bounds(const DrawItem& item, const Letterbox& box, Vec2 s
 std::vector<DamageItem> FramePainter::damageItems(const std::vector<DrawItem>& items, const Letterbox& box, Vec2 shake) {
     std::vector<DamageItem> out;
     out.reserve(items.size());
-    std::unordered_map<std::uint64_t, int> seen;
+    // An object's items come one after the other; one that came back later would share a
+    // key with its first run, which the damage treats as gone and new: repainted, not missed.
+    const SceneObject* object = nullptr;
+    int ofKind[3] = {};
     for (size_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
         const SDL_Rect b = bounds(item, box, shake);
         if (b.w <= 0 || b.h <= 0) continue;
+        if (item.object != object) object = item.object, ofKind[0] = ofKind[1] = ofKind[2] = 0;
         std::uint64_t key = std::hash<const void*>{}(item.object) * 31 + static_cast<std::uint64_t>(item.kind);
-        key = key * 1000003 + static_cast<std::uint64_t>(seen[key]++);
+        key = key * 1000003 + static_cast<std::uint64_t>(ofKind[item.kind]++);
         out.push_back({key, hashItem(item), b, i});
     }
     return out;
 }
 
 void FramePainter::paint(const std::vector<DrawItem>& items, const Letterbox& box, Color background,
-                         const FrameExtras& extras, const std::vector<SDL_Rect>* only, const Underlay* under) {
+                         const FrameExtras& extras, const std::vector<SDL_Rect>* only, const Underlay* under,
+                         const std::vector<DamageItem>* placed) {
     ++paints_;
     paintMs_ = SDL_GetTicks();
     // Copies not drawn for a while go (a resize makes new ones); over the budget, those left
@@ -143,7 +147,7 @@ void FramePainter::paint(const std::vector<DrawItem>& items, const Letterbox& bo
     const SDL_Rect clip{static_cast<int>(std::lround(box.viewport.x)), static_cast<int>(std::lround(box.viewport.y)),
                         static_cast<int>(std::lround(box.viewport.w)), static_cast<int>(std::lround(box.viewport.h))};
     if (only && box.scale > 0) {
-        paintParts(items, box, background, shake, clip, *only, under && under->picture ? under : nullptr);
+        paintParts(items, box, background, shake, clip, *only, under && under->picture ? under : nullptr, placed);
         // The ring is drawn whole again: a part may have painted over a piece of it.
         if (extras.focusRing) drawFocusRing(*extras.focusRing, box);
         return;
@@ -174,12 +178,18 @@ void FramePainter::paint(const std::vector<DrawItem>& items, const Letterbox& bo
 }
 
 void FramePainter::paintParts(const std::vector<DrawItem>& items, const Letterbox& box, Color background, Vec2 shake,
-                              const SDL_Rect& screen, const std::vector<SDL_Rect>& parts, const Underlay* under) {
+                              const SDL_Rect& screen, const std::vector<SDL_Rect>& parts, const Underlay* under,
+                              const std::vector<DamageItem>* placed) {
     // Every part shows the background (or what lies under the items drawn) and then, in list
     // order, the items reaching into it.
     const bool covered = !items.empty() && coversScreen(items.front(), box, shake);
     std::vector<SDL_Rect> reach(items.size());
-    for (size_t i = 0; i < items.size(); ++i) reach[i] = bounds(items[i], box, shake * (1 / box.scale));
+    if (placed) {
+        for (const DamageItem& d : *placed)
+            if (d.order < reach.size()) reach[d.order] = d.bounds;
+    } else {
+        for (size_t i = 0; i < items.size(); ++i) reach[i] = bounds(items[i], box, shake * (1 / box.scale));
+    }
     std::vector<bool> drawn(items.size(), false);
     const SDL_Color bg = sdlColor(background);
     for (const SDL_Rect& part : parts) {

@@ -43,10 +43,11 @@ public:
 
     // Paints the whole output, or with `only` just those output rectangles (inside the game
     // screen; the rest keeps what the previous paint left there), each from `under` when
-    // given.
+    // given. `placed`: what damageItems gave for these items, so a partial paint need not
+    // work out where they reach again.
     void paint(const std::vector<DrawItem>& items, const Letterbox& box, Color background,
                const FrameExtras& extras = {}, const std::vector<SDL_Rect>* only = nullptr,
-               const Underlay* under = nullptr);
+               const Underlay* under = nullptr, const std::vector<DamageItem>* placed = nullptr);
     // The output pixels an item may paint (empty when it paints nothing), for the damage
     // between frames; `shake` in logical pixels as in FrameExtras.
     SDL_Rect bounds(const DrawItem& item, const Letterbox& box, Vec2 shake);
@@ -88,7 +89,8 @@ private:
     static Rect place(const DrawItem& item, const Letterbox& box, Vec2 shakeOutput, Placement& at);
     void drawItem(const DrawItem& item, const Letterbox& box, Vec2 shakeOutput);
     void paintParts(const std::vector<DrawItem>& items, const Letterbox& box, Color background, Vec2 shakeOutput,
-                    const SDL_Rect& screen, const std::vector<SDL_Rect>& parts, const Underlay* under);
+                    const SDL_Rect& screen, const std::vector<SDL_Rect>& parts, const Underlay* under,
+                    const std::vector<DamageItem>* placed);
     // Where a label is drawn inside its item's output rectangle.
     static Rect labelRect(const DrawItem& item, const TextCache::Label& label, const Rect& dst);
     // Whether the item paints every pixel of the game screen opaquely.

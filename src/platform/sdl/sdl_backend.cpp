@@ -423,7 +423,7 @@ void SdlBackend::present(Engine& engine) {
     const Underlay under = software_ ? backdrop_.under(damage, damage_.items(), t, *painter_, renderer_, items, box_,
                                                        background, extras.shake, SDL_GetWindowPixelFormat(window_))
                                      : Underlay{};
-    painter_->paint(items, box_, background, extras, partial ? &damage.rects : nullptr, &under);
+    painter_->paint(items, box_, background, extras, partial ? &damage.rects : nullptr, &under, &damage_.items());
     if (screenshot_) takeScreenshot();
     if (partial && !resend) {
         SDL_RenderFlush(renderer_);
