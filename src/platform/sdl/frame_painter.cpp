@@ -5,6 +5,7 @@
 #include <numbers>
 #include <utility>
 
+#include "colour_blend.h"
 #include "frame_hash.h"
 #include "image_geometry.h"
 
@@ -36,6 +37,21 @@ FramePainter::FramePainter(SDL_Renderer* renderer, TextureCache& textures, TextC
     SDL_RendererInfo info{};
     const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     bake_ = bake == Bake::Always || (bake == Bake::Auto && software);
+    if (software) window_ = SDL_RenderGetWindow(renderer);
+}
+
+bool FramePainter::shadeInPlace(const Rect& box, SDL_Color colour) {
+    if (!window_ || SDL_GetRenderTarget(renderer_)) return false;
+    if (touchOnly_) return true;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return false;
+    // What is queued lies below the box.
+    SDL_RenderFlush(renderer_);
+    SDL_Rect r{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.w), static_cast<int>(box.h)};
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (!SDL_RectEmpty(&clip) && !SDL_IntersectRect(&r, &clip, &r)) return true;
+    return blendColourInPlace(surface, r, colour);
 }
 
 FramePainter::~FramePainter() {
@@ -540,6 +556,7 @@ void FramePainter::drawPicture(const DrawItem& item, const Rect& dst, const Plac
         // parts painted later from the copy meet what is already there (and a faded picture
         // of its own size lands where its copies used to).
         if (worth || (t && c.a != 255)) shown = edges;
+        if (!t && !filled && c.a < 255 && shadeInPlace(edges, c)) return;
         if (worth)
             if (SDL_Texture* b = baked(item.sprite ? item.sprite->path : std::string(), tex, border, borderScale, w, h, c)) {
                 const Rect whole = edges;

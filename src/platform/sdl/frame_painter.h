@@ -153,7 +153,12 @@ private:
         int want = 0, smallest = 0, wrap = 0, height = 0;
         TextAlign align = TextAlign::Center;
     };
+    // Lays a translucent plain box straight onto the window's pixels (false: not drawn so,
+    // where the renderer does not draw into the window's surface).
+    bool shadeInPlace(const Rect& box, SDL_Color colour);
+
     SDL_Renderer* renderer_;
+    SDL_Window* window_ = nullptr;  // whose surface a software renderer draws into
     TextureCache& textures_;
     TextCache& texts_;
     bool bake_ = false;
