@@ -127,10 +127,8 @@ void* onHugePages(void* block, std::size_t bytes) {
 }  // namespace
 
 void* allocate(std::size_t bytes) { return onHugePages(std::malloc(bytes), bytes); }
-void* allocateZeroed(std::size_t count, std::size_t size) {
-    return onHugePages(std::calloc(count, size), count && size <= SIZE_MAX / count ? count * size : 0);
-}
-void* reallocate(void* block, std::size_t bytes) { return onHugePages(std::realloc(block, bytes), bytes); }
+void* allocateZeroed(std::size_t count, std::size_t size) { return std::calloc(count, size); }
+void* reallocate(void* block, std::size_t bytes) { return std::realloc(block, bytes); }
 void release(void* block) { std::free(block); }
 
 }  // namespace dt::os

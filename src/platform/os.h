@@ -33,10 +33,12 @@ bool mayHaveGpu();
 void returnBigBuffersWhenFreed();
 
 // malloc, calloc, realloc and free for pixel memory (textures, decoded pictures): the C
-// library's, but a block of kHugePageBlock bytes or more asks the system to back it with huge
-// pages where it gives them on request (Linux's transparent huge pages), so filling a decoded
-// picture's block costs a few page faults instead of one per 4 KB page. The memory used stays
-// the same: only whole huge pages inside the block are asked for.
+// library's, but a block of kHugePageBlock bytes or more from allocate() asks the system to
+// back it with huge pages where it gives them on request (Linux's transparent huge pages), so
+// filling a decoded picture's block costs a few page faults instead of one per 4 KB page.
+// Only whole huge pages inside the block are asked for, and only for allocate(): pixels are
+// written whole once their block is made, while a zeroed or grown block (a buffer grown by
+// doubling) may stay partly untouched, where a huge page would take memory never used.
 inline constexpr std::size_t kHugePageBlock = 2u << 20;
 void* allocate(std::size_t bytes);
 void* allocateZeroed(std::size_t count, std::size_t size);
