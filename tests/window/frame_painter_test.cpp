@@ -350,6 +350,39 @@ TEST(FramePainter, BakedCopiesLookLikeDirectDrawing) {
     EXPECT_EQ(fading.painter.bakedCount(), 1u);
 }
 
+TEST(FramePainter, ASteadyTranslucentPictureIsDrawnFromACopyWithItsAlpha) {
+    TempFolder tmp;
+    const std::string pic = tmp.file("star.png");
+    writePng(pic, 64, 48, true, [](int x, int y) { return Rgba{x * 4, y * 5, 255 - x * 4, 128 + y * 2}; });
+    dt::Sprite star{pic};
+    DrawItem steady = rect({100, 100, 700, 500}, {0.6f, 0.9f, 1, 0.5f});
+    steady.sprite = &star;
+    const DrawItem under = rect(kFullScreen, {0.2f, 0.4f, 0.3f, 1});
+    Paint baked(640, 360, FramePainter::Bake::Always), fading(640, 360, FramePainter::Bake::Always);
+    std::vector<Rgba> fromPlainCopy;
+    for (int i = 0; i < FramePainter::kSteadyAlphaPaints + 2; ++i) {
+        baked.draw({under, steady});
+        if (i == 2) {
+            ASSERT_EQ(baked.painter.bakedCount(), 1u);
+            for (int y = 0; y < 360; ++y)
+                for (int x = 0; x < 640; ++x) fromPlainCopy.push_back(baked.canvas.at(x, y));
+        }
+        DrawItem f = steady;
+        f.color.a = 0.2f + 0.02f * i;
+        fading.draw({under, f});
+    }
+    EXPECT_EQ(baked.painter.bakedCount(), 2u) << "the copy without alpha, then the one with it";
+    EXPECT_EQ(fading.painter.bakedCount(), 1u) << "a fade keeps to one copy";
+    // Drawn from the copy with alpha it looks as it did drawn from the one without.
+    int worst = 0;
+    for (int y = 0; y < 360; ++y)
+        for (int x = 0; x < 640; ++x) {
+            const Rgba a = fromPlainCopy[y * 640 + x], b = baked.canvas.at(x, y);
+            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+    EXPECT_LE(worst, 2);
+}
+
 // A closed panel (its items at alpha 0) gets its copies and labels made between frames,
 // while no paint draws it; the frame that opens it finds them ready. The first frame of a
 // scene renders only the labels it shows.

@@ -316,10 +316,8 @@ void FramePainter::radial(SDL_Texture* tex, const Rect& dst, Color c, float amou
 SDL_Texture* FramePainter::baked(const std::string& path, const TextureCache::Texture* tex, const float* border,
                                  float borderScale, int w, int h, SDL_Color colour) {
     if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
-    const int borderKey =
-        border ? static_cast<int>(std::lround((border[0] + border[1] + border[2] + border[3]) * borderScale * 16)) : -1;
     if (tex) colour.a = 255;
-    const BakeKey key{tex ? path : std::string(), w, h, borderKey, colourKey(colour), 0};
+    const BakeKey key{tex ? path : std::string(), w, h, borderKeyOf(border, borderScale), colourKey(colour), 0};
     auto [it, fresh] = baked_.try_emplace(key);
     Baked& b = it->second;
     if (fresh) b.firstSeen = paints_;
@@ -334,6 +332,31 @@ SDL_Texture* FramePainter::baked(const std::string& path, const TextureCache::Te
         b.recipe.borderScale = borderScale;
     }
     return makeNow(key, b, steady) ? make(key, b, tex) : nullptr;
+}
+
+int FramePainter::borderKeyOf(const float* border, float borderScale) {
+    return border ? static_cast<int>(std::lround((border[0] + border[1] + border[2] + border[3]) * borderScale * 16))
+                  : -1;
+}
+
+SDL_Texture* FramePainter::bakedWithAlpha(const std::string& path, const TextureCache::Texture& tex,
+                                          const float* border, float borderScale, int w, int h, SDL_Color colour) {
+    if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
+    // Copies without alpha have it at 255 in their key: these never meet them.
+    const BakeKey key{path, w, h, borderKeyOf(border, borderScale), colourKey(colour), 0};
+    auto [it, fresh] = baked_.try_emplace(key);
+    Baked& b = it->second;
+    if (fresh) b.firstSeen = paints_;
+    if (b.lastUsed != paints_) b.streak = b.lastUsed == paints_ - 1 ? b.streak + 1 : 1;
+    b.lastUsed = paints_;
+    b.lastUsedMs = paintMs_;
+    if (b.texture) return b.texture;
+    if (border) {
+        b.recipe.sliced = true;
+        std::copy(border, border + 4, b.recipe.border);
+        b.recipe.borderScale = borderScale;
+    }
+    return makeNow(key, b, b.streak >= kSteadyAlphaPaints) ? make(key, b, &tex) : nullptr;
 }
 
 bool FramePainter::makeNow(const BakeKey& key, Baked& b, bool steady) {
@@ -557,10 +580,12 @@ void FramePainter::drawPicture(const DrawItem& item, const Rect& dst, const Plac
         // of its own size lands where its copies used to).
         if (worth || (t && c.a != 255)) shown = edges;
         if (!t && !filled && c.a < 255 && shadeInPlace(edges, c)) return;
-        if (worth)
-            if (SDL_Texture* b = baked(item.sprite ? item.sprite->path : std::string(), tex, border, borderScale, w, h, c)) {
+        Color plain{1, 1, 1, t ? colour.a : 1};
+        SDL_Texture* b = t && c.a < 255 ? bakedWithAlpha(item.sprite->path, *tex, border, borderScale, w, h, c) : nullptr;
+        if (b) plain.a = 1;
+        else if (worth) b = baked(item.sprite ? item.sprite->path : std::string(), tex, border, borderScale, w, h, c);
+        if (b) {
                 const Rect whole = edges;
-                const Color plain{1, 1, 1, t ? colour.a : 1};
                 const bool solid = opaque && c.a == 255;
                 Patch p{whole, {0, 0, float(w), float(h)}};
                 if (filled) p = linearFill(whole, p.src, item.fill, item.fillOrigin, item.fillAmount);

@@ -73,6 +73,9 @@ public:
     void noteHidden(const std::vector<DrawItem>& items, const Letterbox& box);
     // The copies and labels noted for hidden items go by the usual rules again (a new scene).
     void releaseHidden();
+    // A picture drawn translucent at one alpha in this many paints in a row gets a copy with
+    // that alpha in it.
+    static constexpr int kSteadyAlphaPaints = 30;
     // Copies made so far and still kept.
     size_t bakedCount() const {
         size_t n = 0;
@@ -108,6 +111,14 @@ private:
     // when `border` is given), or null while it was not drawn so in the previous paint too.
     SDL_Texture* baked(const std::string& path, const TextureCache::Texture* tex, const float* border,
                        float borderScale, int w, int h, SDL_Color colour);
+    // A picture drawn translucent at the same alpha in kSteadyAlphaPaints paints in a row:
+    // its copy with that alpha in it too (null until then). Blending it costs half of what
+    // blending a copy under an alpha modulation does; a fade, whose alpha changes from paint
+    // to paint, keeps to the copy without alpha.
+    SDL_Texture* bakedWithAlpha(const std::string& path, const TextureCache::Texture& tex, const float* border,
+                                float borderScale, int w, int h, SDL_Color colour);
+    // Borders in 1/16 pixels, -1 when not sliced.
+    static int borderKeyOf(const float* border, float borderScale);
 
     // The picture as drawn at w x h in `colour` and turned clockwise by halfDegrees / 2,
     // on a texture of the turned box's size (returned in turnedW, turnedH); null until it
@@ -140,6 +151,7 @@ private:
         long long firstSeen = 0;  // no copy in the paint that first sees it: a first frame stays short
         bool wanted = false;    // in wanted_
         bool held = false;      // for a hidden item: kept until releaseHidden
+        int streak = 0;         // paints in a row it was drawn in, up to the last
         Recipe recipe;
     };
     // Whether a copy not made yet is made now (false: drawn directly); between frames it is
