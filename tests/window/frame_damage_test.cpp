@@ -146,14 +146,26 @@ struct Screen {
 // Stand-ins for the scene objects that drew the items: only their addresses matter.
 const int kObjects[6] = {};
 const dt::SceneObject* object(int i) { return reinterpret_cast<const dt::SceneObject*>(&kObjects[i]); }
+
+// A picture of the whole screen in which every pixel differs from its neighbours.
+dt::Sprite busyPicture(TempFolder& dir) {
+    dt::Sprite sprite;
+    sprite.path = dir.file("backdrop.png");
+    writePng(sprite.path, 480, 270, false, [](int x, int y) { return Rgba{x % 256, y % 256, (x * y) % 256, 255}; });
+    return sprite;
+}
+
+int differingPixels(Screen& a, Screen& b) {
+    int differing = 0;
+    for (int y = 0; y < 270; ++y)
+        for (int x = 0; x < 480; ++x) differing += !(a.canvas.at(x, y) == b.canvas.at(x, y));
+    return differing;
+}
 }  // namespace
 
 TEST(FrameDamage, APartialPaintLeavesWhatAFullPaintOfTheNewFrameWould) {
     TempFolder dir;
-    const std::string backdrop = dir.file("backdrop.png");
-    writePng(backdrop, 480, 270, false, [](int x, int y) { return Rgba{x % 256, y % 256, (x * y) % 256, 255}; });
-    dt::Sprite sprite;
-    sprite.path = backdrop;
+    const dt::Sprite sprite = busyPicture(dir);
     dt::Text label;
     label.text = "Level 1";
     label.fontSize = 60;
@@ -184,10 +196,7 @@ TEST(FrameDamage, APartialPaintLeavesWhatAFullPaintOfTheNewFrameWould) {
     ASSERT_FALSE(d.rects.empty());
     partial.painter.paint(second, partial.box(), bg, {}, &d.rects);
     whole.painter.paint(second, whole.box(), bg);
-    int differing = 0;
-    for (int y = 0; y < 270; ++y)
-        for (int x = 0; x < 480; ++x) differing += !(partial.canvas.at(x, y) == whole.canvas.at(x, y));
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(differingPixels(partial, whole), 0);
 }
 
 TEST(FrameBackdrop, IsMadeOnlyForASteadyRunOverAtLeastTwoLayers) {
@@ -231,10 +240,7 @@ TEST(FrameBackdrop, IsMadeOnlyForASteadyRunOverAtLeastTwoLayers) {
 
 TEST(FrameBackdrop, PartsPaintedFromItLeaveWhatAFullPaintOfEachFrameWould) {
     TempFolder dir;
-    const std::string backdrop = dir.file("backdrop.png");
-    writePng(backdrop, 480, 270, false, [](int x, int y) { return Rgba{x % 256, y % 256, (x * y) % 256, 255}; });
-    dt::Sprite sprite;
-    sprite.path = backdrop;
+    const dt::Sprite sprite = busyPicture(dir);
     // A picture, two translucent panels and a hidden one under a box that turns and moves every
     // frame; at frame 45 the lower panel changes colour, at 50 the hidden one shows.
     auto frame = [&](int i) {
@@ -262,10 +268,7 @@ TEST(FrameBackdrop, PartsPaintedFromItLeaveWhatAFullPaintOfEachFrameWould) {
         if (i == 45) droppedAtChange = !u.picture;
         partial.painter.paint(items, partial.box(), bg, {}, d.whole ? nullptr : &d.rects, &u, &damage.items());
         whole.painter.paint(items, whole.box(), bg);
-        int differing = 0;
-        for (int y = 0; y < 270; ++y)
-            for (int x = 0; x < 480; ++x) differing += !(partial.canvas.at(x, y) == whole.canvas.at(x, y));
-        ASSERT_EQ(differing, 0) << "frame " << i;
+        ASSERT_EQ(differingPixels(partial, whole), 0) << "frame " << i;
     }
     EXPECT_TRUE(used);
     EXPECT_TRUE(droppedAtChange) << "a changed panel under the box is not taken from the old backdrop";

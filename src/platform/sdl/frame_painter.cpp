@@ -317,21 +317,8 @@ SDL_Texture* FramePainter::baked(const std::string& path, const TextureCache::Te
                                  float borderScale, int w, int h, SDL_Color colour) {
     if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
     if (tex) colour.a = 255;
-    const BakeKey key{tex ? path : std::string(), w, h, borderKeyOf(border, borderScale), colourKey(colour), 0};
-    auto [it, fresh] = baked_.try_emplace(key);
-    Baked& b = it->second;
-    if (fresh) b.firstSeen = paints_;
-    b.held = b.held || noting_;
-    const bool steady = !fresh && b.lastUsed >= paints_ - 1 && b.firstSeen < paints_;
-    b.lastUsed = paints_;
-    b.lastUsedMs = paintMs_;
-    if (b.texture) return b.texture;
-    if (border) {
-        b.recipe.sliced = true;
-        std::copy(border, border + 4, b.recipe.border);
-        b.recipe.borderScale = borderScale;
-    }
-    return makeNow(key, b, steady) ? make(key, b, tex) : nullptr;
+    return copyFor({tex ? path : std::string(), w, h, borderKeyOf(border, borderScale), colourKey(colour), 0}, tex,
+                   border, borderScale, 0);
 }
 
 int FramePainter::borderKeyOf(const float* border, float borderScale) {
@@ -343,11 +330,19 @@ SDL_Texture* FramePainter::bakedWithAlpha(const std::string& path, const Texture
                                           const float* border, float borderScale, int w, int h, SDL_Color colour) {
     if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
     // Copies without alpha have it at 255 in their key: these never meet them.
-    const BakeKey key{path, w, h, borderKeyOf(border, borderScale), colourKey(colour), 0};
+    return copyFor({path, w, h, borderKeyOf(border, borderScale), colourKey(colour), 0}, &tex, border, borderScale,
+                   kSteadyAlphaPaints);
+}
+
+SDL_Texture* FramePainter::copyFor(const BakeKey& key, const TextureCache::Texture* tex, const float* border,
+                                   float borderScale, int paintsInARow) {
     auto [it, fresh] = baked_.try_emplace(key);
     Baked& b = it->second;
     if (fresh) b.firstSeen = paints_;
+    b.held = b.held || noting_;
     if (b.lastUsed != paints_) b.streak = b.lastUsed == paints_ - 1 ? b.streak + 1 : 1;
+    const bool steady = paintsInARow > 0 ? b.streak >= paintsInARow
+                                         : !fresh && b.lastUsed >= paints_ - 1 && b.firstSeen < paints_;
     b.lastUsed = paints_;
     b.lastUsedMs = paintMs_;
     if (b.texture) return b.texture;
@@ -356,7 +351,7 @@ SDL_Texture* FramePainter::bakedWithAlpha(const std::string& path, const Texture
         std::copy(border, border + 4, b.recipe.border);
         b.recipe.borderScale = borderScale;
     }
-    return makeNow(key, b, b.streak >= kSteadyAlphaPaints) ? make(key, b, &tex) : nullptr;
+    return makeNow(key, b, steady) ? make(key, b, tex) : nullptr;
 }
 
 bool FramePainter::makeNow(const BakeKey& key, Baked& b, bool steady) {

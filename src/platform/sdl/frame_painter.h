@@ -132,6 +132,10 @@ private:
     // half degrees. A picture's copy holds its colour without the alpha, which is drawn with
     // the copy: a fading picture is drawn from one copy. A plain box's strip holds it all.
     using BakeKey = std::tuple<std::string, int, int, int, Uint32, int>;
+    // The copy of `key` (of `tex`, sliced by `border` when given) once it is steady: drawn in
+    // the paint before too, or with `paintsInARow`, in that many paints in a row.
+    SDL_Texture* copyFor(const BakeKey& key, const TextureCache::Texture* tex, const float* border, float borderScale,
+                         int paintsInARow);
     static constexpr int kBoxStripRows = 32;
     static constexpr int kTurned = -2;
     static Uint32 colourKey(SDL_Color c) { return Uint32(c.r) << 24 | Uint32(c.g) << 16 | Uint32(c.b) << 8 | c.a; }
