@@ -3,7 +3,8 @@
 // complete panel opens in one frame. Each level is played twice: the first end saves a new
 // best (the level's key and its chapter total), the replay's end saves nothing; the
 // difference between the two is what the save costs the frame. Also prints the time the
-// store's writer took to commit each save (its sync, off the frame).
+// store's writer took to commit each save (its sync, off the frame). Frames are paced as the
+// game's window loop paces them (the wait between frames is where kept copies are made).
 // Usage: DISPLAY=:N bench_window_level_end [LEVELS] (default 24).
 #include <algorithm>
 #include <atomic>
@@ -37,18 +38,27 @@ int main(int argc, char** argv) {
     engine.prefs().setCommitListener([&](std::uint64_t) { committedAt = Clock::now().time_since_epoch().count(); });
     double commitMs = -1;
     double worstAfter = 0;  // the slowest frame in the second after any level's end
+    // As the game's window loop: each scene's pictures are decoded ahead of its first frame,
+    // and the window waits for the next frame's time before running it.
+    dt::sdl::SdlBackend& window = bench.window();
+    engine.sceneLoadedListeners.push_back([&](const std::string&) { window.preload(engine); });
+    auto paced = [&] {
+        window.waitForNextFrame(engine, window.now() + 0.25);
+        return engine.frame();
+    };
 
     // Finds every difference, then returns the time of the frame in which the complete panel
     // opened (the countdown's tick that ended the level and, for a new best, saved it).
     auto playToEnd = [&](const std::string& level) {
         engine.startAt(level);
-        for (int i = 0; i < 30; ++i) engine.frame();  // decoded and settled
+        window.preload(engine);
+        for (int i = 0; i < 30; ++i) paced();  // decoded and settled
         dt::SceneObject* diffs = engine.find("ObjFirst");
         const dt::Camera* cam = engine.mainCamera();
         for (int i = 0; diffs && cam && i < diffs->childCount(); ++i) {
             const dt::BoxCollider2D* box = diffs->child(i)->getComponentInChildren<dt::BoxCollider2D>();
             const dt::Vec3 at = cam->worldToScreen(box->worldBox().center());
-            bench.click({at.x, at.y}, [&] { engine.frame(); });
+            bench.click({at.x, at.y}, [&] { paced(); });
         }
         engine.prefs().flush();
         auto* complete = engine.find("Canvas/CanvasComplete")->getComponent<dt::PanelGroup>();
@@ -57,6 +67,7 @@ int main(int argc, char** argv) {
         double endFrame = 0;
         Clock::time_point endStart{};
         for (const auto until = Clock::now() + std::chrono::seconds(5); endFrame == 0 && Clock::now() < until;) {
+            window.waitForNextFrame(engine, window.now() + 0.25);
             endStart = Clock::now();
             engine.frame();
             if (complete->alpha > 0 || complete->blocksInput) endFrame = msSince(endStart);
@@ -64,6 +75,7 @@ int main(int argc, char** argv) {
         if (endFrame == 0) std::fprintf(stderr, "%s: the complete panel never opened\n", level.c_str());
         // The frames after it (the panel's and the stars' animations, the commit report).
         for (const auto until = Clock::now() + std::chrono::seconds(1); Clock::now() < until;) {
+            window.waitForNextFrame(engine, window.now() + 0.25);
             const Clock::time_point t = Clock::now();
             engine.frame();
             worstAfter = std::max(worstAfter, msSince(t));

@@ -326,6 +326,11 @@ TEST(FramePainter, BakedCopiesLookLikeDirectDrawing) {
     EXPECT_FALSE(between.painter.preparing());
     EXPECT_EQ(between.painter.bakedCount(), 4u);
     between.draw(items);
+    // A loop that never waits between frames gets its copies from the paints after a while.
+    Paint busy(640, 360, FramePainter::Bake::Always);
+    busy.painter.prepareBetweenFrames(true);
+    for (int frame = 0; frame < 12; ++frame) busy.draw(items);
+    EXPECT_EQ(busy.painter.bakedCount(), 4u);
     auto worstDifference = [&](Paint& p) {
         int worst = 0;
         for (int y = 0; y < 360; y += 3)

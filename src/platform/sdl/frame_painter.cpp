@@ -357,9 +357,12 @@ SDL_Texture* FramePainter::copyFor(const BakeKey& key, const TextureCache::Textu
 bool FramePainter::makeNow(const BakeKey& key, Baked& b, bool steady) {
     if (!steady && !noting_) return false;
     if (betweenFrames_ || noting_) {
-        if (!b.wanted) wanted_.push_back(key);
-        b.wanted = true;
-        return false;
+        if (!b.wanted) {
+            wanted_.push_back(key);
+            b.wanted = true;
+            b.wantedAt = paints_;
+        }
+        if (noting_ || paints_ - b.wantedAt < kWaitForIdlePaints) return false;
     }
     return !touchOnly_;
 }

@@ -154,6 +154,7 @@ private:
         long long pixels = 0;   // of the copy, once made
         long long firstSeen = 0;  // no copy in the paint that first sees it: a first frame stays short
         bool wanted = false;    // in wanted_
+        long long wantedAt = 0; // the paint that noted it
         bool held = false;      // for a hidden item: kept until releaseHidden
         int streak = 0;         // paints in a row it was drawn in, up to the last
         Recipe recipe;
@@ -182,6 +183,9 @@ private:
     // and labels of items outside a partial paint stay), and draws nothing.
     bool touchOnly_ = false;
     bool betweenFrames_ = false;
+    // A copy still wanted after this many paints is made by the paint that draws it: a loop
+    // that never waits between frames (a machine too slow for its display) still gets it.
+    static constexpr long long kWaitForIdlePaints = 8;
     // While set, drawing notes what hidden items need (see noteHidden) and draws nothing.
     bool noting_ = false;
     std::vector<BakeKey> wanted_;
