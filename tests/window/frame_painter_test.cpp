@@ -454,24 +454,24 @@ TEST(FramePainter, ClosedPanelsAreMadeReadyBetweenFrames) {
     EXPECT_EQ(p.texts.size(), 0u);
 
     // A copy already made for what the last scene showed is held too when the next scene
-    // has it in a closed panel; over the copies' budget unused ones go after a few paints.
+    // has it in a closed panel; one too big for what closed panels may hold is not, and over
+    // the copies' budget it goes after a few paints unused.
     Paint big(640, 360, FramePainter::Bake::Always);
     big.painter.prepareBetweenFrames(true);
     big.textures.preload({pic});
     DrawItem wide = rect({-3000, -3000, 6300, 6300}, {1, 1, 1, 1});  // 2100 x 2100 output pixels
     wide.sprite = &ribbon;
-    big.draw({play, wide});
-    big.draw({play, wide});
+    DrawItem small = art;
+    small.color.a = 1;
+    big.draw({play, wide, small});
+    big.draw({play, wide, small});
     big.painter.prepare(10);
-    ASSERT_EQ(big.painter.bakedCount(), 1u);
+    ASSERT_EQ(big.painter.bakedCount(), 2u);
     big.painter.releaseHidden();  // the next scene
-    wide.color.a = 0;
-    big.painter.noteHidden({play, wide}, big.box());
+    wide.color.a = small.color.a = 0;
+    big.painter.noteHidden({play, wide, small}, big.box());
     for (int frame = 0; frame < 70; ++frame) big.draw({play});
-    EXPECT_EQ(big.painter.bakedCount(), 1u) << "held for the closed panel";
-    big.painter.releaseHidden();
-    for (int frame = 0; frame < 70; ++frame) big.draw({play});
-    EXPECT_EQ(big.painter.bakedCount(), 0u);
+    EXPECT_EQ(big.painter.bakedCount(), 1u) << "the small copy is held for its closed panel, the big one went";
 }
 
 // A turned picture is turned once per angle and then copied: it lands where direct drawing

@@ -339,7 +339,7 @@ SDL_Texture* FramePainter::copyFor(const BakeKey& key, const TextureCache::Textu
     auto [it, fresh] = baked_.try_emplace(key);
     Baked& b = it->second;
     if (fresh) b.firstSeen = paints_;
-    b.held = b.held || noting_;
+    if (noting_) hold(b, static_cast<long long>(std::get<1>(key)) * (tex ? std::get<2>(key) : std::min(std::get<2>(key), kBoxStripRows)));
     if (b.lastUsed != paints_) b.streak = b.lastUsed == paints_ - 1 ? b.streak + 1 : 1;
     const bool steady = paintsInARow > 0 ? b.streak >= paintsInARow
                                          : !fresh && b.lastUsed >= paints_ - 1 && b.firstSeen < paints_;
@@ -354,8 +354,14 @@ SDL_Texture* FramePainter::copyFor(const BakeKey& key, const TextureCache::Textu
     return makeNow(key, b, steady) ? make(key, b, tex) : nullptr;
 }
 
+void FramePainter::hold(Baked& b, long long pixels) {
+    if (b.held || heldPixels_ + pixels > kHoldPixels) return;
+    b.held = true;
+    heldPixels_ += pixels;
+}
+
 bool FramePainter::makeNow(const BakeKey& key, Baked& b, bool steady) {
-    if (!steady && !noting_) return false;
+    if (noting_ ? !b.held : !steady) return false;
     if (betweenFrames_ || noting_) {
         if (!b.wanted) {
             wanted_.push_back(key);
@@ -436,7 +442,7 @@ SDL_Texture* FramePainter::bakedTurned(const std::string& path, const TextureCac
     b.lastUsed = paints_;
     b.lastUsedMs = paintMs_;
     if (fresh) b.firstSeen = paints_;
-    b.held = b.held || noting_;
+    if (noting_) hold(b, static_cast<long long>(turnedW) * turnedH);
     if (b.texture) return b.texture;
     // A wobble comes back to its angles: a second sighting in a later paint makes the copy.
     return makeNow(key, b, b.firstSeen < paints_) ? make(key, b, &tex) : nullptr;
@@ -505,6 +511,7 @@ void FramePainter::noteHidden(const std::vector<DrawItem>& items, const Letterbo
 
 void FramePainter::releaseHidden() {
     for (auto& [key, b] : baked_) b.held = false;
+    heldPixels_ = 0;
     texts_.releaseHeld();
     labelWishes_.clear();
 }

@@ -69,7 +69,7 @@ public:
     bool preparing() const { return !wanted_.empty() || !labelWishes_.empty(); }
     // Notes the copies and labels that the items not shown now (closed panels, at alpha 0)
     // need once they show where they are, at full opacity, for prepare() to make; they are
-    // kept until releaseHidden(). Pictures not loaded are left out.
+    // kept until releaseHidden(), copies up to kHoldPixels. Pictures not loaded are left out.
     void noteHidden(const std::vector<DrawItem>& items, const Letterbox& box);
     // The copies and labels noted for hidden items go by the usual rules again (a new scene).
     void releaseHidden();
@@ -183,6 +183,11 @@ private:
     // and labels of items outside a partial paint stay), and draws nothing.
     bool touchOnly_ = false;
     bool betweenFrames_ = false;
+    // Copies held for hidden items, in the order they are listed (the panel a level opens at
+    // its end comes first), up to this many pixels (6 MB); the rest are made when shown.
+    static constexpr long long kHoldPixels = 3 << 19;
+    long long heldPixels_ = 0;
+    void hold(Baked& b, long long pixels);
     // A copy still wanted after this many paints is made by the paint that draws it: a loop
     // that never waits between frames (a machine too slow for its display) still gets it.
     static constexpr long long kWaitForIdlePaints = 8;
