@@ -242,34 +242,53 @@ TEST(FrameBackdrop, PartsPaintedFromItLeaveWhatAFullPaintOfEachFrameWould) {
     TempFolder dir;
     const dt::Sprite sprite = busyPicture(dir);
     // A picture, two translucent panels and a hidden one under a box that turns and moves every
-    // frame; at frame 45 the lower panel changes colour, at 50 the hidden one shows.
+    // frame; once the backdrop is in use, the lower panel changes colour, five frames later
+    // the hidden one shows.
+    const int change = FrameBackdrop::kSteadyFrames + 15, show = change + 5;
     auto frame = [&](int i) {
         std::vector<DrawItem> items(5);
         items[0].sprite = &sprite, items[0].screenRect = {0, 0, 1920, 1080}, items[0].color = {1, 1, 1, 1};
-        items[1].screenRect = {200, 200, 1200, 600}, items[1].color = {i < 45 ? 1.0f : 0.2f, 0, 0, 0.5f};
+        items[1].screenRect = {200, 200, 1200, 600}, items[1].color = {i < change ? 1.0f : 0.2f, 0, 0, 0.5f};
         items[2].screenRect = {400, 300, 1000, 500}, items[2].color = {0, 0, 1, 0.6f};
-        items[3].screenRect = {300, 250, 600, 400}, items[3].color = {0, 1, 0, i < 50 ? 0.0f : 0.7f};
-        items[4].screenRect = {600.0f + 7 * i, 400, 200, 120}, items[4].color = {1, 1, 0, 0.8f};
-        items[4].rotationDeg = 3.0f * i, items[4].rotationPivot = {700.0f + 7 * i, 460};
+        items[3].screenRect = {300, 250, 600, 400}, items[3].color = {0, 1, 0, i < show ? 0.0f : 0.7f};
+        const float x = 600.0f + 7 * (i % 120);
+        items[4].screenRect = {x, 400, 200, 120}, items[4].color = {1, 1, 0, 0.8f};
+        items[4].rotationDeg = 3.0f * i, items[4].rotationPivot = {x + 100, 460};
         for (int k = 0; k < 5; ++k) items[k].object = object(k);
         return items;
     };
     Screen partial, whole;
     FrameDamage damage;
-    FrameBackdrop under;
+    // Composed a band of 60 rows a frame, over five frames.
+    FrameBackdrop under(480 * 60);
     const Color bg{0, 0, 0, 1};
-    bool used = false, droppedAtChange = false;
-    for (int i = 0; i < 60; ++i) {
+    bool used = false, droppedAtChange = false, usedAgain = false;
+    int firstUsed = -1, pictureMadeAt = -1;
+    for (int i = 0; i < show + FrameBackdrop::kSteadyFrames + 10; ++i) {
         const std::vector<DrawItem> items = frame(i);
         const Damage d = damage.update(partial.painter.damageItems(items, partial.box(), {}), 1, {480, 270});
+        const Uint32 format = partial.canvas.surface->format->format;
+        // What the window does between frames.
+        if (under.wantsPicture(480, 270, format)) {
+            ASSERT_TRUE(under.makePicture(partial.canvas.renderer, 480, 270, format));
+            if (pictureMadeAt < 0) pictureMadeAt = i;
+        }
         const Underlay u = under.under(d, damage.items(), i / 60.0, partial.painter, partial.canvas.renderer, items,
                                        partial.box(), bg, {}, partial.canvas.surface->format->format);
+        if (u.picture && !used) firstUsed = i;
         used = used || u.picture;
-        if (i == 45) droppedAtChange = !u.picture;
+        if (i == change) droppedAtChange = !u.picture;
+        if (i > show && u.picture) usedAgain = true;
         partial.painter.paint(items, partial.box(), bg, {}, d.whole ? nullptr : &d.rects, &u, &damage.items());
         whole.painter.paint(items, whole.box(), bg);
         ASSERT_EQ(differingPixels(partial, whole), 0) << "frame " << i;
     }
     EXPECT_TRUE(used);
+    EXPECT_GT(pictureMadeAt, 0);
+    EXPECT_LT(pictureMadeAt, FrameBackdrop::kSteadyFrames) << "the picture is there before the run is long enough";
+    // The run begins with the second frame (the first is painted whole), the backdrop with the
+    // run's last frame; its fifth band is in four frames later.
+    EXPECT_EQ(firstUsed, FrameBackdrop::kSteadyFrames + 4) << "used once its fifth band is in";
     EXPECT_TRUE(droppedAtChange) << "a changed panel under the box is not taken from the old backdrop";
+    EXPECT_TRUE(usedAgain) << "a new backdrop over the changed panels, in the kept picture";
 }

@@ -367,7 +367,7 @@ void SdlBackend::preload(const Engine& engine) {
     noteHidden_ = true;
     hiddenItems_.clear();
     damage_.invalidate();
-    backdrop_.drop();
+    backdrop_.forget();
 }
 
 void SdlBackend::present(Engine& engine) {
@@ -509,6 +509,13 @@ void SdlBackend::prepareUntil(double until) {
         noteHidden_ = false;
     }
     hiddenItems_.clear();  // its items may go with the next frame
+    // A picture for the backdrop a steady animation is heading for: made here, where it
+    // delays no frame.
+    const int w = static_cast<int>(box_.outputSize.x), h = static_cast<int>(box_.outputSize.y);
+    constexpr double kBackdropPictureTime = 0.010;
+    if (software_ && until - now() >= kBackdropPictureTime &&
+        backdrop_.wantsPicture(w, h, SDL_GetWindowPixelFormat(window_)))
+        backdrop_.makePicture(renderer_, w, h, SDL_GetWindowPixelFormat(window_));
     if (!painter_) return;
     // In slices, so input that comes meanwhile waits a few milliseconds at most.
     constexpr double kSlice = 0.012, kSpare = 0.001;
