@@ -53,7 +53,7 @@ FrameBackdrop::Plan FrameBackdrop::plan(const Damage& damage, const std::vector<
         }
     }
     const bool pays = under_ >= kLayers * parts_;
-    wanted_ = pays && frames_ >= kSteadyFrames / 3;
+    wanted_ = pays && frames_ >= 2 * kSteadyFrames / 3;
     if (frames_ < kSteadyFrames || !pays) return {};
     return {unchanged_, true, true};
 }

@@ -7,10 +7,10 @@
 // It is made only where it pays: after a run of frames close together whose parts lie under
 // at least two layers of unchanged items on average, and it goes as soon as one of those
 // items changes, the whole output is repainted, or the scene changes. Its picture is kept
-// for the next backdrop, in this scene or a later one, until the output's size changes.
-// Making a picture of a 1920x1080 output (8 MB of fresh pages) costs 3-20 ms, most of a
-// frame, so no frame makes it: once a run looks like it will want one, the window makes it
-// while it waits between frames (makePicture), and the backdrop begins when it is there.
+// for the next backdrop of the scene. Making a picture of a 1920x1080 output (8 MB of fresh
+// pages) costs 3-20 ms, most of a frame, so no frame makes it: once a run looks like it will
+// want one, the window makes it while it waits between frames (makePicture), and the
+// backdrop begins when it is there.
 // Composing is spread too: a band of rows a frame, while those frames paint as usual; the
 // backdrop is used once every band is in.
 #include <SDL.h>
@@ -27,7 +27,7 @@ class FrameBackdrop {
 public:
     // Frames in a row, each at most kSteadyGap seconds after the one before, that show the
     // same items changing before a backdrop is made (three quarters of a second at 60 a
-    // second); its picture is asked for a third of the way.
+    // second); its picture is asked for two thirds of the way.
     static constexpr int kSteadyFrames = 45;
     static constexpr double kSteadyGap = 0.05;
     // Unchanged items must paint at least this many times the parts' pixels, on average.
@@ -56,15 +56,15 @@ public:
                    SDL_Renderer* renderer, const std::vector<DrawItem>& drawList, const Letterbox& box,
                    Color background, Vec2 shake, Uint32 format);
     SDL_Texture* picture() const { return ready() ? picture_ : nullptr; }
-    // Whether a run of frames is a third of the way to a backdrop that would pay, with no
+    // Whether a run of frames is two thirds of the way to a backdrop that would pay, with no
     // picture of this output's size and pixel format to make it in.
     bool wantsPicture(int w, int h, Uint32 format) const;
     // Makes that picture (between frames). False when the renderer cannot.
     bool makePicture(SDL_Renderer* renderer, int w, int h, Uint32 format);
-    // Forgets the backdrop and the run of frames (a new scene); its picture is kept for the
-    // next one.
+    // Forgets the backdrop and the run of frames (a whole repaint, a changed item under it);
+    // its picture is kept for the next one.
     void forget();
-    // Forgets them and frees the picture (the renderer's textures are gone or going).
+    // Forgets them and frees the picture (a new scene; the renderer's textures gone).
     void drop();
 
 private:

@@ -367,7 +367,7 @@ void SdlBackend::preload(const Engine& engine) {
     noteHidden_ = true;
     hiddenItems_.clear();
     damage_.invalidate();
-    backdrop_.forget();
+    backdrop_.drop();
 }
 
 void SdlBackend::present(Engine& engine) {
